@@ -1,0 +1,28 @@
+#include "platform/math/curve.h"
+
+#include <algorithm>
+
+#include "platform/math/scalar.h"
+
+Curve::Curve(std::initializer_list<Keyframe> keys) : _keys(keys) {
+  std::ranges::stable_sort(_keys, {}, &Keyframe::time);
+}
+
+Curve Curve::Linear(float from, float to) {
+  const float slope = to - from;
+  return {{0, from, slope, slope}, {1, to, slope, slope}};
+}
+
+float Curve::Evaluate(float time) const {
+  if (_keys.empty()) return 0;
+  const auto next = std::ranges::upper_bound(_keys, time, {}, &Keyframe::time);
+  if (next == _keys.begin()) return _keys.front().value;
+  if (next == _keys.end()) return _keys.back().value;
+
+  // A cubic Hermite spline: an eased blend of the two values, bent by the two slopes.
+  const Keyframe& last = *(next - 1);
+  const float span = next->time - last.time;
+  const float t = (time - last.time) / span;
+  const float bend = span * t * (1 - t) * ((1 - t) * last.outTangent - t * next->inTangent);
+  return Lerp(last.value, next->value, t * t * (3 - 2 * t)) + bend;
+}
