@@ -14,8 +14,12 @@ struct Color {
   /// The same hue, darker for a `factor` below 1 and lighter above it.
   constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
 
-  constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
-  constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr Color operator+(Color other) const {
+    return {r + other.r, g + other.g, b + other.b, a + other.a};
+  }
+  constexpr Color operator*(Color other) const {
+    return {r * other.r, g * other.g, b * other.b, a * other.a};
+  }
   constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
   constexpr bool operator==(const Color&) const = default;
 };

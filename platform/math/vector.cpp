@@ -42,10 +42,10 @@ Vec3 EulerAngles(Quat rotation) {
   const float level = std::hypot(forward.x, forward.z);
   // Looking straight up or down, yaw and roll are one turn; it is all given to the yaw.
   const bool isVertical = level < 1e-4f;
-  const Vec3 degrees = glm::degrees(
-      Vec3(std::atan2(-forward.y, level),
-           isVertical ? std::atan2(-right.z, right.x) : std::atan2(forward.x, forward.z),
-           isVertical ? 0 : std::atan2(right.y, (rotation * kUp).y)));
+  const Vec3 degrees =
+      glm::degrees(Vec3(std::atan2(-forward.y, level),
+                        isVertical ? std::atan2(-right.z, right.x) : std::atan2(forward.x, forward.z),
+                        isVertical ? 0 : std::atan2(right.y, (rotation * kUp).y)));
   const auto wrapped = [](float angle) { return std::abs(angle) < 1e-4f ? 0 : Repeat(angle, 360); };
   return {wrapped(degrees.x), wrapped(degrees.y), wrapped(degrees.z)};
 }

@@ -1,0 +1,79 @@
+#include "platform/engine/engine.h"
+
+#include <utility>
+
+#include "platform/engine/engine_state.h"
+#include "platform/engine/input.h"
+#include "platform/engine/timing.h"
+#include "platform/routine/routine_runner.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween_runner.h"
+
+namespace {
+
+void RunPhysicsSteps(World& world) {
+  while (timing::PhysicsStepsDue() > 0) {
+    timing::BeginPhysicsStep();
+    world.RunPhysicsStepCalls();
+    timing::EndPhysicsStep();
+  }
+}
+
+}  // namespace
+
+Device& Device::Current() {
+  return EngineState<Device>();
+}
+
+const Application& Application::Current() {
+  return EngineState<Application>();
+}
+
+Engine::Engine(Device device) {
+  // Whatever was used while no engine ran must not leak into this one.
+  detail::DestroyStates();
+  Device::Current() = std::move(device);
+}
+
+Engine::~Engine() {
+  Quit();
+  EngineState<World>().DestroyEverything();
+  detail::DestroyStates();
+}
+
+void Engine::Start(Application application) {
+  EngineState<Application>() = std::move(application);
+  EngineState<SceneLoader>().Start();
+}
+
+void Engine::Step(float seconds) {
+  World& world = EngineState<World>();
+  RoutineRunner& routines = EngineState<RoutineRunner>();
+
+  timing::BeginFrame(seconds);
+  input::BeginFrame();
+  world.RunFirstFrameCalls();
+  world.RunFrameCalls();
+  EngineState<TweenRunner>().Advance();
+  routines.Resume(Wait::Phase::Update);
+  RunPhysicsSteps(world);
+  world.RunLateFrameCalls();
+  drawing.Raise();
+  routines.Resume(Wait::Phase::EndOfFrame);
+  world.DestroyDoomed();
+  EngineState<SceneLoader>().ApplyRequests();
+}
+
+void Engine::SetFocused(bool hasFocus) {
+  EngineState<World>().Broadcast([=](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void Engine::SetPaused(bool isPaused) {
+  EngineState<World>().Broadcast([=](Component& component) { component.OnPause(isPaused); });
+}
+
+void Engine::Quit() {
+  if (std::exchange(_hasQuit, true)) return;
+  EngineState<World>().Broadcast(&Component::OnQuit);
+}

@@ -1,0 +1,83 @@
+#include "platform/engine/timing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine_state.h"
+#include "platform/math/scalar.h"
+
+namespace timing {
+namespace {
+
+constexpr float kMaxScale = 100;
+
+struct Clocks {
+  float scale = 1;
+  float delta = 0;
+  float realDelta = 0;
+  double now = 0;
+  double realNow = 0;
+  double unsimulated = 0;  ///< Game time that no physics step has covered yet.
+  std::int64_t frame = 0;
+  bool isInPhysicsStep = false;
+};
+
+Clocks& State() {
+  return EngineState<Clocks>();
+}
+
+}  // namespace
+
+float Delta() {
+  const Clocks& clocks = State();
+  return clocks.isInPhysicsStep ? kPhysicsStep : clocks.delta;
+}
+
+float RealDelta() {
+  return State().realDelta;
+}
+
+double Now() {
+  return State().now;
+}
+
+double RealNow() {
+  return State().realNow;
+}
+
+std::int64_t Frame() {
+  return State().frame;
+}
+
+float Scale() {
+  return State().scale;
+}
+
+void SetScale(float scale) {
+  State().scale = scale > 0 ? std::min(scale, kMaxScale) : 0;
+}
+
+void BeginFrame(float realSeconds) {
+  Clocks& clocks = State();
+  ++clocks.frame;
+  clocks.realDelta = std::isfinite(realSeconds) ? std::max(realSeconds, 0.f) : 0;
+  clocks.delta = clocks.realDelta * clocks.scale;
+  clocks.realNow += clocks.realDelta;
+  clocks.now += clocks.delta;
+  clocks.unsimulated += clocks.delta;
+}
+
+int PhysicsStepsDue() {
+  return ToInt(State().unsimulated / kPhysicsStep);
+}
+
+void BeginPhysicsStep() {
+  State().unsimulated -= kPhysicsStep;
+  State().isInPhysicsStep = true;
+}
+
+void EndPhysicsStep() {
+  State().isInPhysicsStep = false;
+}
+
+}  // namespace timing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+/// The two clocks: real time, and game time, which the time scale stretches. All values are seconds.
+namespace timing {
+
+inline constexpr float kPhysicsStep = 0.02f;
+
+/// The game time that this frame covers; `kPhysicsStep` during a physics step.
+float Delta();
+float RealDelta();
+
+/// Time since the engine started.
+double Now();
+double RealNow();
+
+/// The number of this frame; the first is 1.
+std::int64_t Frame();
+
+float Scale();
+/// Sets how fast game time passes from the next frame on: 1 is real time, and 0 or less is a pause.
+void SetScale(float scale);
+
+// For the frame loop.
+
+void BeginFrame(float realSeconds);
+/// The number of physics steps that this frame has still to begin.
+int PhysicsStepsDue();
+void BeginPhysicsStep();
+void EndPhysicsStep();
+
+}  // namespace timing

@@ -1,0 +1,46 @@
+#include "platform/routine/wait.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/timing.h"
+
+namespace {
+
+/// Frames that add up to a wait's length must not miss it by a rounding error.
+constexpr double kTolerance = 1e-5;
+
+}  // namespace
+
+bool Wait::IsOver() const {
+  return timing::Frame() >= frame && !(timing::Now() + kTolerance < gameTime) &&
+         !(timing::RealNow() + kTolerance < realTime) && (!condition || condition());
+}
+
+Wait NextFrame() {
+  return Frames(1);
+}
+
+Wait Frames(int count) {
+  return {.frame = timing::Frame() + std::max(count, 1)};
+}
+
+Wait EndOfFrame() {
+  return {.phase = Wait::Phase::EndOfFrame};
+}
+
+Wait Seconds(double seconds) {
+  return {.frame = timing::Frame() + 1, .gameTime = timing::Now() + seconds};
+}
+
+Wait Milliseconds(double milliseconds) {
+  return Seconds(milliseconds / 1000);
+}
+
+Wait RealSeconds(double seconds) {
+  return {.frame = timing::Frame() + 1, .realTime = timing::RealNow() + seconds};
+}
+
+Wait Until(std::function<bool()> condition) {
+  return {.frame = timing::Frame() + 1, .condition = std::move(condition)};
+}

@@ -1,0 +1,140 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/console.h"
+
+namespace {
+
+/// Empties `components` and gives those that still exist, in calling order.
+std::vector<Ref<Component>> TakeInOrder(std::vector<Ref<Component>>& components) {
+  std::vector<Ref<Component>> taken = std::exchange(components, {});
+  std::erase(taken, nullptr);
+  std::ranges::stable_sort(taken, {}, [](const Ref<Component>& component) { return component->Order(); });
+  return taken;
+}
+
+}  // namespace
+
+void World::CallList::Insert(Component& component) {
+  _members.insert(std::ranges::upper_bound(_members, component.Order(), {}, &Component::Order), &component);
+}
+
+void World::CallList::RemoveDestroyed() {
+  std::erase_if(_members, [](Component* member) { return member->_stage == Component::Stage::Destroyed; });
+}
+
+template <void (Component::*Call)()>
+void World::CallList::Run() const {
+  for (Component* member : _members) {
+    if (member->_isLive) console::Guarded([member] { (member->*Call)(); });
+  }
+}
+
+Ref<SceneObject> World::Create(std::string name, Scene* scene) {
+  return _objects.emplace_back(new SceneObject(std::move(name), scene)).get();
+}
+
+void World::Adopt(std::unique_ptr<Component> component) {
+  Component* added = _components.emplace_back(std::move(component)).get();
+  Build([&] { _beingBuilt.push_back(added); });
+}
+
+void World::Build(const std::function<void()>& build) {
+  const bool isOutermost = !std::exchange(_isBuilding, true);
+  console::Guarded(build);
+  if (!isOutermost) return;
+  _isBuilding = false;
+
+  const std::vector<Ref<Component>> built = TakeInOrder(_beingBuilt);
+  for (const Ref<Component>& component : built) component->_stage = Component::Stage::Built;
+  for (const Ref<Component>& component : built) component->Settle();
+}
+
+void World::RunFirstFrameCalls() {
+  while (!_awaitingFirstFrame.empty()) {
+    for (const Ref<Component>& component : TakeInOrder(_awaitingFirstFrame)) {
+      const bool isWaiting = component->_isLive && component->_stage == Component::Stage::Created;
+      if (isWaiting && !component->IsDoomed()) Start(*component);
+    }
+  }
+}
+
+void World::Start(Component& component) {
+  component._stage = Component::Stage::Started;
+  if (component._calls.frame) _frameCalls.Insert(component);
+  if (component._calls.physicsStep) _physicsStepCalls.Insert(component);
+  if (component._calls.lateFrame) _lateFrameCalls.Insert(component);
+  console::Guarded([&] { component.OnFirstFrame(); });
+}
+
+void World::RunFrameCalls() {
+  _frameCalls.Run<&Component::OnFrame>();
+}
+
+void World::RunPhysicsStepCalls() {
+  _physicsStepCalls.Run<&Component::OnPhysicsStep>();
+}
+
+void World::RunLateFrameCalls() {
+  _lateFrameCalls.Run<&Component::OnLateFrame>();
+}
+
+void World::Broadcast(const std::function<void(Component&)>& notify) {
+  for (std::size_t index = 0, count = _components.size(); index < count; ++index) {
+    Component& component = *_components[index];
+    if (component._isLive) console::Guarded([&] { notify(component); });
+  }
+}
+
+void World::DestroyDoomed() {
+  if (!_hasDoomed) return;
+  // A last callback may doom something more.
+  while (std::exchange(_hasDoomed, false)) FinishDoomedComponents();
+  FreeDestroyed();
+}
+
+void World::FinishDoomedComponents() {
+  for (std::size_t index = 0; index < _components.size(); ++index) {
+    if (_components[index]->IsDoomed()) _components[index]->Finish();
+  }
+}
+
+void World::FreeDestroyed() {
+  for (CallList* list : {&_frameCalls, &_physicsStepCalls, &_lateFrameCalls}) list->RemoveDestroyed();
+  for (std::unique_ptr<Component>& component : _components) {
+    if (component->_stage != Component::Stage::Destroyed) continue;
+    std::erase(component->_object->_components, component.get());
+    component.reset();
+  }
+  std::erase(_components, nullptr);
+
+  // Children are marked while their ancestors can still be asked.
+  for (const auto& object : _objects) object->_isDoomed = object->IsDoomed();
+  for (const auto& object : _objects) {
+    const Transform* parent = object->_transform._parent;
+    if (object->_isDoomed && parent && !parent->object()._isDoomed) object->_transform.Unlink();
+  }
+  std::erase_if(_objects, [](const auto& object) { return object->_isDoomed; });
+}
+
+void World::DestroyObjectsOf(const Scene& scene) {
+  const auto belongs = [&](const auto& object) {
+    return !object->_transform._parent && object->_scene == &scene;
+  };
+  // What a dying object makes in its scene must go, too.
+  while (std::ranges::any_of(_objects, belongs)) {
+    for (const auto& object : _objects) {
+      if (belongs(object)) object->Destroy();
+    }
+    DestroyDoomed();
+  }
+}
+
+void World::DestroyEverything() {
+  while (!_objects.empty()) {
+    for (const auto& object : _objects) object->Destroy();
+    DestroyDoomed();
+  }
+}

@@ -1,0 +1,62 @@
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class ScenesTest : public EngineTest {
+ protected:
+  ScenesTest() {
+    const auto build = [](Scene& scene) {
+      scene.Create(scene.name + " prop")->CreateChild(scene.name + " part");
+    };
+    application.scenes = {{"first", build}, {"second", build}};
+    application.unlistedScenes = {{"extra", build}};
+    Restart();
+    scenes::Unloaded().Add([](const Scene& scene) { console::Info("unloaded {}", scene.name); });
+  }
+};
+
+TEST_F(ScenesTest, ALoadReplacesEverythingButPersistentObjectsAtTheEndOfTheFrame) {
+  const auto keeper = SceneObject::Create("Keeper");
+  keeper->MakePersistent();
+  const auto detached = scenes::FindObject("first part");
+  detached->transform().SetParent(nullptr);
+
+  scenes::Load(1);
+  EXPECT_EQ(scenes::Active().name, "first");
+  RunFrames();
+  EXPECT_EQ(scenes::Active().buildIndex, 1);
+  EXPECT_EQ(TakeInfo(), Lines{"unloaded first"});
+  EXPECT_TRUE(keeper);
+  EXPECT_FALSE(detached);
+  EXPECT_FALSE(scenes::FindObject("first prop"));
+}
+
+TEST_F(ScenesTest, AnUnknownSceneIsAnErrorAndTheOpenOneStays) {
+  scenes::Load(2);
+  scenes::Load(-1);
+  scenes::Load("nowhere");
+  EXPECT_EQ(scenes::LoadAsync("nowhere"), nullptr);
+  RunFrames(2);
+  EXPECT_EQ(TakeErrors().size(), 4u);
+  EXPECT_TRUE(scenes::FindObject("first prop"));
+}
+
+TEST_F(ScenesTest, AHeldAdditiveLoadWaitsAtNineTenthsAndThenOpensBesideTheActiveScene) {
+  const auto load = scenes::LoadAsync("extra", scenes::Mode::Additive);
+  load->allowActivation = false;
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_FALSE(scenes::FindObject("extra prop"));
+
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_TRUE(load->isDone);
+  EXPECT_TRUE(scenes::FindObject("extra prop"));
+  EXPECT_EQ(scenes::Active().name, "first");
+
+  scenes::Load("second");
+  RunFrames();
+  EXPECT_EQ(TakeInfo(), (Lines{"unloaded extra", "unloaded first"}));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "platform/engine/timing.h"
+#include "platform/tween/sequence.h"
+#include "platform/tween/transform_tweens.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  float X() const { return box->Position().x; }
+
+  Ref<Transform> box = SceneObject::Create("Box")->transform();
+};
+
+TEST_F(TweenTest, ItEasesOutByDefaultAndLandsExactly) {
+  const Tween move = tween::MoveX(box, 0.7f, 1).OnComplete([] { console::Info("done"); });
+  RunSeconds(0.5f);
+  EXPECT_NEAR(X(), 0.7f * 0.75f, 1e-4f);
+  EXPECT_NEAR(move.ElapsedShare(), 0.5f, 1e-4f);
+
+  RunSeconds(0.5f);
+  EXPECT_EQ(X(), 0.7f);
+  EXPECT_EQ(move.ElapsedShare(), 0);
+  RunSeconds(1);
+  move.SetTimeScale(2).Kill();
+  EXPECT_EQ(TakeInfo(), Lines{"done"});
+}
+
+TEST_F(TweenTest, TimeScalesMultiplyButDelayedCallsIgnoreTheEngines) {
+  timing::SetScale(0.5f);
+  tween::MoveX(box, 4, 1).SetEase(Ease::Linear).SetId("slow");
+  tween::WithId("slow", [](Tween found) { found.SetTimeScale(0.5f); });
+  tween::DelayedCall(box, 1, [] { console::Info("called"); });
+  RunSeconds(1);
+  EXPECT_NEAR(X(), 1, 1e-4f);
+  EXPECT_EQ(TakeInfo(), Lines{"called"});
+}
+
+TEST_F(TweenTest, LoopsRestartOrRunBack) {
+  tween::MoveX(box, 1, 1).SetEase(Ease::Linear).SetLoops(2, Loop::Yoyo);
+  tween::RotateBy(box, {180, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+  RunSeconds(1.2f);
+  EXPECT_NEAR(X(), 0.8f, 1e-4f);
+  RunSeconds(10.3f);
+  EXPECT_EQ(X(), 0);
+  EXPECT_TRUE(IsNear(box->Forward(), kDown));
+}
+
+TEST_F(TweenTest, ACallbackMayKillEverythingAndStartAnew) {
+  tween::DelayedCall(box, 0.1f, [this] {
+    tween::KillAll();
+    tween::MoveY(box, 5, 0.1f);
+  });
+  tween::MoveX(box, 1, 0.1f).SetEase(Ease::Linear).OnComplete([] { console::Info("done"); });
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(box->Position(), {0.8f, 5, 0}));
+  EXPECT_EQ(TakeInfo(), Lines{});
+}
+
+TEST_F(TweenTest, ACallbackMayDestroyTheTarget) {
+  const Tween doom = tween::Float(box, 0, 1, 1, [this](float) { box->object().Destroy(); });
+  tween::MoveX(box, 1, 1).OnComplete([] { console::Info("done"); });
+  RunSeconds(2);
+  EXPECT_FALSE(doom.IsActive());
+  EXPECT_EQ(TakeInfo(), Lines{});
+}
+
+TEST_F(TweenTest, ASequenceChainsItsStepsAndRewindsThemForEachPass) {
+  Sequence(box)
+      .Append(tween::MoveX(box, 1, 1).SetEase(Ease::Linear))
+      .Join(tween::MoveY(box, 1, 0.5f).SetLoops(Tween::kForever))
+      .AppendInterval(1)
+      .Append(tween::MoveX(box, 3, 1).SetEase(Ease::Linear).OnComplete([] { console::Info("pass"); }))
+      .Join(tween::MoveZ(box, 1, 0.2f))
+      .SetLoops(2);
+  RunSeconds(2.5f);
+  EXPECT_TRUE(IsNear(box->Position(), {2, 1, 1}));
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(box->Position(), {0.5f, 1, 0}));
+  RunSeconds(5);
+  EXPECT_EQ(box->Position(), Vec3(3, 1, 1));
+  EXPECT_EQ(TakeInfo(), (Lines{"pass", "pass"}));
+}
+
+TEST_F(TweenTest, AShakeComesBackToItsStart) {
+  tween::ShakeScale(box, 0.2f, {.strength = 0.5f, .vibrato = 2}).SetLoops(3);
+  RunSeconds(0.1f);
+  EXPECT_NEAR(glm::distance(box->LocalScale(), kOne), 0.5f, 0.01f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(box->LocalScale(), kOne);
+}
+
+}  // namespace
