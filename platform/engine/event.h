@@ -90,17 +90,27 @@ class Event : public detail::ListenerList {
   }
 
   void Raise(Args... args) const {
-    const auto listeners = _listeners;
-    if (!listeners) return;
-    for (const auto& listener : *listeners) {
-      if (listener->IsLive()) console::Guarded([&] { static_cast<Callback&>(*listener).call(args...); });
-    }
+    ForEachLive([&](Callback& listener) { console::Guarded([&] { listener.call(args...); }); });
+  }
+
+  /// As `Raise`, but an exception skips the remaining listeners and reaches the caller.
+  void RaiseUnguarded(Args... args) const {
+    ForEachLive([&](Callback& listener) { listener.call(args...); });
   }
 
  private:
   struct Callback : Listener {
     std::function<void(Args...)> call;
   };
+
+  template <class Visit>
+  void ForEachLive(const Visit& visit) const {
+    const auto listeners = _listeners;
+    if (!listeners) return;
+    for (const auto& listener : *listeners) {
+      if (listener->IsLive()) visit(static_cast<Callback&>(*listener));
+    }
+  }
 
   void Append(Listener listener, std::function<void(Args...)> call) {
     ListenerList::Append(std::make_shared<Callback>(Callback{listener, std::move(call)}));

@@ -10,11 +10,13 @@ namespace timing {
 namespace {
 
 constexpr float kMaxScale = 100;
+constexpr float kNewestFrameWeight = 0.2f;
 
 struct Clocks {
   float scale = 1;
   float delta = 0;
   float realDelta = 0;
+  float smoothRealDelta = 0;
   double now = 0;
   double realNow = 0;
   double unsimulated = 0;  ///< Game time that no physics step has covered yet.
@@ -35,6 +37,10 @@ float Delta() {
 
 float RealDelta() {
   return State().realDelta;
+}
+
+float SmoothDelta() {
+  return State().smoothRealDelta * State().scale;
 }
 
 double Now() {
@@ -62,6 +68,8 @@ void BeginFrame(float realSeconds) {
   ++clocks.frame;
   clocks.realDelta = std::isfinite(realSeconds) ? std::max(realSeconds, 0.f) : 0;
   clocks.delta = clocks.realDelta * clocks.scale;
+  const float weight = clocks.smoothRealDelta > 0 ? kNewestFrameWeight : 1;
+  clocks.smoothRealDelta = Lerp(clocks.smoothRealDelta, clocks.realDelta, weight);
   clocks.realNow += clocks.realDelta;
   clocks.now += clocks.delta;
   clocks.unsimulated += clocks.delta;

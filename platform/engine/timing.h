@@ -10,6 +10,8 @@ inline constexpr float kPhysicsStep = 0.02f;
 /// The game time that this frame covers; `kPhysicsStep` during a physics step.
 float Delta();
 float RealDelta();
+/// The game time of a frame, averaged over the last few, so that one hitch shows less.
+float SmoothDelta();
 
 /// Time since the engine started.
 double Now();
