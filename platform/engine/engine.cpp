@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/animation/animator.h"
 #include "platform/engine/engine_state.h"
 #include "platform/engine/input.h"
 #include "platform/engine/timing.h"
@@ -57,6 +58,7 @@ void Engine::Step(float seconds) {
   world.RunFrameCalls();
   EngineState<TweenRunner>().Advance();
   routines.Resume(Wait::Phase::Update);
+  Animator::AdvanceAll();
   RunPhysicsSteps(world);
   world.RunLateFrameCalls();
   drawing.Raise();
