@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/console.h"
+#include "platform/locale/date_time.h"
 #include "platform/math/vector.h"
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
@@ -20,7 +21,9 @@ struct Device {
   OperatingSystem system = OperatingSystem::Desktop;
   std::string dataFolder;  ///< Where preferences and data files are kept.
   std::uint32_t randomSeed = 1;
+  Culture culture;
 
+  std::function<DateTime()> now = DateTime::OfSystem;  ///< The wall clock, in local time.
   std::function<Reachability()> reachability = [] { return Reachability::ViaLocalNetwork; };
   std::function<void(const std::string& url)> openLink = [](const std::string&) {};
   std::function<void()> vibrate = [] {};

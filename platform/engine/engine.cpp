@@ -9,6 +9,7 @@
 #include "platform/routine/routine_runner.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
+#include "platform/storage/prefs.h"
 #include "platform/tween/tween_runner.h"
 
 namespace {
@@ -40,6 +41,7 @@ Engine::Engine(Device device) {
 Engine::~Engine() {
   Quit();
   EngineState<World>().DestroyEverything();
+  prefs::Save();
   detail::DestroyStates();
 }
 
@@ -69,6 +71,7 @@ void Engine::Step(float seconds) {
 
 void Engine::SetFocused(bool hasFocus) {
   EngineState<World>().Broadcast([=](Component& component) { component.OnFocus(hasFocus); });
+  if (!hasFocus) prefs::Save();
 }
 
 void Engine::SetPaused(bool isPaused) {
@@ -78,4 +81,5 @@ void Engine::SetPaused(bool isPaused) {
 void Engine::Quit() {
   if (std::exchange(_hasQuit, true)) return;
   EngineState<World>().Broadcast(&Component::OnQuit);
+  prefs::Save();
 }

@@ -18,3 +18,11 @@ bool KeepPersistentInstance(Ref<T>& instance, T& self) {
   if (isInstance) self.object().MakePersistent();
   return isInstance;
 }
+
+/// Unless `instance` is alive, puts a new one on a persistent object of that name.
+template <class T>
+void CreatePersistentInstance(Ref<T>& instance, std::string objectName) {
+  if (instance) return;
+  instance = SceneObject::Create(std::move(objectName))->Add<T>();
+  instance->object().MakePersistent();
+}
