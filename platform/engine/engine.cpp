@@ -11,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "platform/tween/tween_runner.h"
+#include "platform/ui/control.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void Engine::Step(float seconds) {
 
   timing::BeginFrame(seconds);
   input::BeginFrame();
+  ui::RoutePointer();
   world.RunFirstFrameCalls();
   world.RunFrameCalls();
   EngineState<TweenRunner>().Advance();
