@@ -6,6 +6,7 @@
 #include "platform/engine/engine_state.h"
 #include "platform/engine/input.h"
 #include "platform/engine/timing.h"
+#include "platform/particles/particle_system.h"
 #include "platform/routine/routine_runner.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
@@ -65,6 +66,7 @@ void Engine::Step(float seconds) {
   Animator::AdvanceAll();
   RunPhysicsSteps(world);
   world.RunLateFrameCalls();
+  ParticleSystem::AdvanceAll();
   drawing.Raise();
   routines.Resume(Wait::Phase::EndOfFrame);
   world.DestroyDoomed();
