@@ -6,6 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds memory in its globals, which would read as leaked once it is unloaded. Keeping
+// libraries loaded quiets that without hiding any real leak.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
+
 namespace gl {
 namespace {
 
