@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/engine/device.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/roster.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
@@ -61,11 +62,17 @@ Placement Canvas::Place() const {
   return {.matrix = glm::scale(centered, Vec3(pixelsPerUnit)), .min = -size / 2.f, .size = size};
 }
 
+void Canvas::Draw(DrawList& list) {
+  PaintFamily(object(), {.flats = &list.flats, .space = space, .place = Place()});
+}
+
 void Canvas::OnEnable() {
+  Drawable::OnEnable();
   Roster<Canvas>::Join(*this);
 }
 
 void Canvas::OnDisable() {
+  Drawable::OnDisable();
   Roster<Canvas>::Leave(*this);
 }
 
@@ -73,12 +80,6 @@ namespace ui {
 
 bool ShowsWithParent(const SceneObject& object) {
   return object.IsActiveSelf() && !object.Get<Canvas>();
-}
-
-void Draw(std::vector<FlatDraw>& flats) {
-  for (const Canvas* canvas : Canvas::BackToFront()) {
-    PaintFamily(canvas->object(), {.flats = &flats, .space = canvas->space, .place = canvas->Place()});
-  }
 }
 
 }  // namespace ui

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/render/drawable.h"
 #include "platform/render/flat_draw.h"
-#include "platform/scene/component.h"
 #include "platform/ui/placement.h"
 
 /// The root of a piece of interface. It shows the graphics on its object and below it, parents under their
@@ -12,7 +12,7 @@
 /// On the screen it covers the window, and its unit is as large as lets `kReferenceSize` fit whole. In the
 /// world it lies in its transform's x-y plane, is read looking along that transform's forward axis, and has
 /// that transform's units.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
  public:
   static inline const Vec2 kReferenceSize{540, 960};
 
@@ -22,6 +22,8 @@ class Canvas final : public Component {
   /// The whole canvas.
   Placement Place() const;
 
+  void Draw(DrawList& list) override;
+  int DrawOrder() const override { return sortOrder; }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -34,8 +36,5 @@ namespace ui {
 
 /// False for an object that is switched off, and for a canvas within a canvas, which stands on its own.
 bool ShowsWithParent(const SceneObject& object);
-
-/// Adds all that the live canvases show to `flats`.
-void Draw(std::vector<FlatDraw>& flats);
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/ui/placement.h"
 
-#include "platform/render/view.h"
+#include "platform/render/camera.h"
 
 Vec2 ScreenQuad::Min() const {
   return glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
@@ -23,11 +23,14 @@ bool ScreenQuad::Contains(Vec2 point) const {
 }
 
 ScreenQuad Placement::OnScreen() const {
+  const Ref<Camera> camera = isInWorld ? Camera::Main() : nullptr;
+  if (isInWorld && !camera) return {};
+
   ScreenQuad quad{{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}};
   for (Vec2& corner : quad.corners) {
     Vec3 point = matrix * Vec4(At(corner), 0, 1);
     if (isInWorld) {
-      point = View{}.WorldToScreen(point);
+      point = camera->WorldToScreen(point);
       if (point.z <= 0) return {};
     }
     corner = point;

@@ -1,3 +1,4 @@
+#include "platform/render/screen.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/engine_test.h"
 
@@ -11,11 +12,7 @@ testing::AssertionResult Covers(Ref<UiRect> rect, Vec2 min, Vec2 max) {
 
 class CanvasTest : public EngineTest {
  protected:
-  static std::vector<FlatDraw> Drawn() {
-    std::vector<FlatDraw> flats;
-    ui::Draw(flats);
-    return flats;
-  }
+  static std::vector<FlatDraw> Drawn() { return screen::Describe().flats; }
 
   Ref<Canvas> canvas = ui::AddCanvas(*SceneObject::Create("Canvas"));
 };

@@ -1,4 +1,6 @@
 #include "platform/engine/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/ui_test.h"
@@ -80,13 +82,23 @@ TEST_F(ControlsTest, OnlyTheTopmostCatcherGetsThePress) {
   EXPECT_EQ(ui::ControlAt(middle).Get(), later.Get());
 }
 
+TEST_F(ControlsTest, AButtonInTheWorldIsClickedWhereTheCameraSeesIt) {
+  const Ref<Camera> camera = Spawn<Camera>();
+  const Ref<SceneObject> sign = scenes::Active().Create("Sign", {1, 2, 10});
+  const Ref<Button> inWorld = ui::AddButton(ui::AddWorldCanvas(*sign, {1, 1}), "Sign", {});
+  const Vec2 pixel = camera->WorldToScreen({1.4f, 2.4f, 10});
+  EXPECT_EQ(ui::ControlAt(pixel).Get(), inWorld.Get());
+  EXPECT_FALSE(ui::ControlAt(camera->WorldToScreen({1.6f, 2, 10})));
+
+  sign->transform().SetPosition({-1, -2, -10});
+  EXPECT_FALSE(ui::ControlAt(pixel)) << "behind the camera";
+}
+
 TEST_F(ControlsTest, APressShrinksThePictureButLeavesATweenOfTheScaleAlone) {
   tween::Scale(button->transform(), 2, 0.1f);
   Press(middle);
   RunSeconds(0.2f);
-  std::vector<FlatDraw> flats;
-  ui::Draw(flats);
-  EXPECT_FLOAT_EQ(flats.at(0).matrix[0].x, 2 * button->pressedScale);
+  EXPECT_FLOAT_EQ(screen::Describe().flats.at(0).matrix[0].x, 2 * button->pressedScale);
   Release();
   EXPECT_TRUE(IsNear(button->transform().LocalScale(), Vec3(2)));
 }
