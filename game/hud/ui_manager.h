@@ -10,6 +10,8 @@ class UiRect;
 
 namespace Taluvex {
 
+class LevelSave;
+
 /// The head-up display of a level: its start prompt, recording badge, objective, hint and end panels.
 class UIManager final : public Component {
  public:
@@ -59,8 +61,7 @@ class UIManager final : public Component {
 
   void EndLevel(Outcome outcome);
   void ShowEndPanel(Outcome outcome);
-  /// False when the scene is being left already.
-  bool BeginLeaving();
+  void LeaveScene(void (LevelSave::*leave)());
 
   Ref<UiRect> tutoText;
   Ref<Image> rightArrow;
