@@ -18,6 +18,7 @@ std::shared_ptr<Mesh> Scenery() {
 }
 
 void BuildScenery(benchmark::State& state) {
+  FrameBench bench;
   for (auto _ : state) benchmark::DoNotOptimize(Scenery());
   state.counters["triangles"] = Scenery()->TriangleCount();
 }

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/animation/animator.h"
 #include "platform/engine/engine_state.h"
 #include "platform/engine/input.h"
@@ -15,6 +19,16 @@
 #include "platform/ui/control.h"
 
 namespace {
+
+/// A scene frees megabytes of meshes that the next one needs again. Handing them back to the system and
+/// faulting them in anew can take many times longer than building the meshes does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+#endif
+}
 
 void RunPhysicsSteps(World& world) {
   while (timing::PhysicsStepsDue() > 0) {
@@ -35,6 +49,7 @@ const Application& Application::Current() {
 }
 
 Engine::Engine(Device device) {
+  KeepFreedMemory();
   // Whatever was used while no engine ran must not leak into this one.
   detail::DestroyStates();
   Device::Current() = std::move(device);

@@ -10,10 +10,10 @@ struct Atmosphere {
   Color horizon = Rgb(0xd4efff);  ///< Also the colour of the haze and of all that is below the horizon.
 
   Vec3 sunDirection{-0.5f, -0.8f, 0.4f};  ///< The way that its light travels.
-  Color sunColor{0.44f, 0.39f, 0.28f};
+  Color sunColor{0.39f, 0.35f, 0.25f};
 
-  Color ambientSky{0.66f, 0.70f, 0.80f};     ///< The soft light on surfaces that face up.
-  Color ambientGround{0.60f, 0.55f, 0.56f};  ///< The soft light on surfaces that face down.
+  Color ambientSky{0.69f, 0.72f, 0.81f};     ///< The soft light on surfaces that face up.
+  Color ambientGround{0.68f, 0.62f, 0.60f};  ///< The soft light on surfaces that face down.
 
   float hazeStart = 30;  ///< Metres from the camera at which things begin to fade into the horizon.
   float hazeEnd = 160;   ///< Metres at which they are gone.

@@ -66,7 +66,7 @@ void GpuMesh::UploadVertices(const Mesh& mesh) {
                    ValueOr(mesh.uvs, i, Vec2(0))};
     _bounds.Include(mesh.positions[i]);
   }
-  _isSeeThrough = std::ranges::any_of(mesh.colors, [](Color color) { return color.a < 1; });
+  _isSeeThrough = std::ranges::any_of(mesh.colors, IsTranslucent);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
   DescribeInput<Vertex>(0, 3, offsetof(Vertex, position));

@@ -8,6 +8,11 @@
 
 namespace gl {
 
+/// A blend of two opaque colours may fall a rounding error short of opaque, and must not turn into glass.
+constexpr bool IsTranslucent(Color color) {
+  return color.a < 0.998f;
+}
+
 /// The box around some points, along the axes of their own space.
 struct Extent {
   Vec3 low{std::numeric_limits<float>::max()};

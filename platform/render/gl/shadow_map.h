@@ -14,7 +14,7 @@ struct ReadyMesh {
   const GpuMesh* mesh;
   float distance;  ///< From the eye to its middle.
 
-  bool IsSeeThrough() const { return draw->color.a < 1 || mesh->IsSeeThrough() || draw->texture; }
+  bool IsSeeThrough() const { return IsTranslucent(draw->color) || mesh->IsSeeThrough() || draw->texture; }
 };
 
 /// What the sun sees of the space just ahead of the camera, as depths.

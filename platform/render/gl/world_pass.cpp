@@ -42,7 +42,8 @@ void main() {
   ambientAndHaze = vec4(mix(ambient, vec3(1.0), unlit), haze);
 
   // Lifting a surface keeps it out of its own shadow. Floors are left down, so that shadows meet the feet.
-  vec4 lifted = world + vec4(facing * shadowTexel * 1.5 * (1.0 - 0.9 * max(facing.y, 0.0)), 0.0);
+  float lift = facing.y > 0.999 ? 0.3 : 2.2;
+  vec4 lifted = world + vec4(facing * shadowTexel * lift, 0.0);
   shadowPointAndSun = vec4((worldToShadow * lifted).xyz, dot(facing, toSun) * (1.0 - unlit));
 #ifdef TEXTURED
   texturePoint = uv;
@@ -79,7 +80,7 @@ void main() {
   float unshadowed = max(Unshadowed(point * 0.5 + 0.5), beyondMap);
 
   // The sun's light comes on quickly and levels off, like paint on a toy.
-  float sun = clamp(shadowPointAndSun.w * 1.08 - 0.08, 0.0, 1.0);
+  float sun = clamp(shadowPointAndSun.w * 1.12 - 0.12, 0.0, 1.0);
   sun *= (2.0 - sun) * unshadowed;
 
   vec3 lit = min(paint.rgb * (ambientAndHaze.rgb + sunColor.rgb * sun) + emission.rgb, 1.0);
