@@ -39,7 +39,7 @@ class Tailor {
   /// The torso's radius, as a share of the trunk's, at each tenth of a metre up the spine.
   std::array<float, 5> TorsoRadii() const {
     if (_proportions.girth > 1.3f) return {1, 1.04f, 1.02f, 0.95f, 0.78f};
-    return {0.94f, 0.97f, 1.01f, 1.05f, 0.96f};
+    return {0.95f, 0.99f, 1.03f, 1.05f, 0.94f};
   }
 
   float TorsoRadiusAt(float height) const {
@@ -48,16 +48,19 @@ class Tailor {
     return Lerp(radii[below], radii[below + 1], height * 10 - below);
   }
 
-  Vec3 TrunkScale() const {
-    const float radius = kTrunkRadius * _proportions.girth;
-    return {radius, 1, radius * _proportions.depth};
-  }
+  float TrunkRadius() const { return kTrunkRadius * _proportions.girth; }
 
-  Vec3 OnChest(float height) const { return {0, height, TorsoRadiusAt(height) * TrunkScale().z}; }
+  Vec3 OnChest(float height) const {
+    return {0, height, TorsoRadiusAt(height) * TrunkRadius() * _proportions.depth};
+  }
 
   /// A profile around the trunk, with its radii as shares of the trunk's.
   shape::Lathe AroundTrunk(std::vector<Vec2> profile, Color color) const {
-    return {.profile = std::move(profile), .scale = TrunkScale(), .color = color, .segments = kTrunkSegments};
+    for (Vec2& point : profile) point.x *= TrunkRadius();
+    return {.profile = std::move(profile),
+            .scale = {1, 1, _proportions.depth},
+            .color = color,
+            .segments = kTrunkSegments};
   }
 
   shape::Lathe Band(float bottom, float top, Color color) const {
@@ -77,7 +80,7 @@ class Tailor {
     MeshBuilder pelvis;
     const Color color = _look.trousers;
     pelvis.Lathe(AroundTrunk(
-        {{0, -0.15f}, {0.65f, -0.125f}, {0.95f, -0.05f}, {0.94f, 0.04f}, {0.7f, 0.13f}, {0, 0.17f}}, color));
+        {{0, -0.15f}, {0.65f, -0.125f}, {0.95f, -0.05f}, {0.92f, 0.04f}, {0.65f, 0.13f}, {0, 0.17f}}, color));
     if (_look.legwear == Legwear::Skirt || _look.legwear == Legwear::LongSkirt) {
       const float hem = _look.legwear == Legwear::Skirt ? -0.25f : -0.46f;
       const float flare = 1 + 0.55f / _proportions.girth;
@@ -164,7 +167,7 @@ class Tailor {
 
   MeshBuilder Shin() const {
     const Color color = _look.legwear == Legwear::Trousers ? _look.trousers : _look.skin;
-    return MeshBuilder().Limb(Hanging(kShin - 0.01f, kLegRadius * 0.92f, kLegRadius * 0.78f, color));
+    return MeshBuilder().Limb(Hanging(kShin - 0.01f, kLegRadius * 0.95f, kLegRadius * 0.78f, color));
   }
 
   MeshBuilder Shoe() const {
@@ -200,7 +203,7 @@ class Tailor {
     const Color hand = _look.gloves.value_or(_look.skin);
     const float radius = kHandRadius * Lerp(1.f, _proportions.limbs, 0.5f);
     return MeshBuilder()
-        .Limb(Hanging(kForearm - 0.09f, kArmRadius * 0.92f, kArmRadius * 0.85f,
+        .Limb(Hanging(kForearm - 0.06f, kArmRadius * 0.95f, kArmRadius * 0.85f,
                       _look.sleeves == Sleeves::Long ? _look.shirt : _look.skin))
         .Ellipsoid({.at = kDown * kForearm,
                     .size = radius * Vec3(1.8f, 2.15f, 2),

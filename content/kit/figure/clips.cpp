@@ -3,7 +3,7 @@
 namespace kit::poses {
 
 Pose Standing() {
-  return {.arms = {.spread = 11, .bend = 14},
+  return {.arms = {.spread = 13, .bend = 14},
           .legs = {.swing = 3, .spread = 4, .turn = 7, .bend = 6, .flat = true}};
 }
 
@@ -19,9 +19,9 @@ Pose Airborne() {
   return {.aloft = true,
           .spine = {.pitch = 4},
           .head = {.pitch = -4},
-          .arms = {.spread = 62, .bend = 30},
-          .leftArm = {.swing = -35},
-          .rightArm = {.swing = 55},
+          .arms = {.spread = 48, .bend = 20},
+          .leftArm = {.swing = -78},
+          .rightArm = {.swing = 72},
           .legs = {.spread = 13, .toe = 20},
           .leftLeg = {.swing = 34, .bend = 30},
           .rightLeg = {.swing = -12, .bend = 24}};
@@ -92,7 +92,7 @@ AnimationClip Idle() {
   Pose breathingIn = poses::Standing();
   breathingIn.spine = {.pitch = -3, .turn = 3};
   breathingIn.head = {.pitch = -2, .turn = 9, .lean = 2};
-  breathingIn.arms = {.swing = -3, .spread = 15, .bend = 22};
+  breathingIn.arms = {.swing = -3, .spread = 17, .bend = 22};
   Pose breathingOut = poses::Standing();
   breathingOut.spine = {.pitch = 2};
   breathingOut.legs.swing = 8;

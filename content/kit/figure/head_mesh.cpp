@@ -39,11 +39,10 @@ MeshBuilder Eye() {
 }
 
 MeshBuilder Mouth(Mood mood) {
-  const float height = mood == Mood::Happy ? 0.062f : 0.036f;
+  const float height = mood == Mood::Happy ? 0.068f : 0.04f;
   return MeshBuilder()
-      .Dome({.size = {0.15f, height, 0.04f}, .turn = {0, 0, 180}, .color = Rgb(0x7a1f2b), .segments = 10})
-      .Dome(
-          {.at = {0, -0.002f, 0.006f}, .size = {0.115f, 0.024f, 0.036f}, .turn = {0, 0, 180}, .segments = 8});
+      .Dome({.size = {0.15f, height, 0.03f}, .turn = {0, 0, 180}, .color = Rgb(0x7a1f2b), .segments = 10})
+      .Dome({.at = {0, -0.002f, 0.007f}, .size = {0.12f, 0.03f, 0.028f}, .turn = {0, 0, 180}, .segments = 8});
 }
 
 /// The features that come in pairs.
@@ -77,7 +76,7 @@ MeshBuilder RightHalfOfFace(const Look& look) {
 void AddFace(MeshBuilder& head, const Look& look) {
   head.Add(RightHalfOfFace(look).MirrorX());
   head.Add(Blob({0.075f, 0.064f, 0.08f}, look.skin * Rgb(0xffe2dc), 8), OnHead(0, -10));
-  head.Add(Mouth(look.mood), OnHead(0, -26, kRadius - 0.011f, look.mood == Mood::Wicked ? 9 : 0));
+  head.Add(Mouth(look.mood), OnHead(0, -24, kRadius - 0.008f, look.mood == Mood::Wicked ? 9 : 0));
 }
 
 void AddTail(MeshBuilder& head, Vec3 tie, Vec3 end, Color color) {
@@ -112,7 +111,7 @@ void AddHair(MeshBuilder& head, const Look& look) {
 }
 
 void AddHelmet(MeshBuilder& head, const Look& look) {
-  constexpr float kTilt = 36;
+  constexpr float kTilt = 44;
   const Color emblem = look.belt.value_or(kRed);
   head.Dome(Shell(kHelmetRadius, kTilt, look.headgearColor));
   head.Torus({.radius = kHelmetRadius - 0.012f,
@@ -120,11 +119,11 @@ void AddHelmet(MeshBuilder& head, const Look& look) {
               .turn = {-kTilt, 0, 0},
               .color = emblem,
               .segments = kSkullSegments});
-  head.Add(StarMesh(0.075f, look.shirt), OnHead(0, 57, kHelmetRadius - 0.008f));
+  head.Add(StarMesh(0.075f, look.shirt), OnHead(0, 65, kHelmetRadius - 0.008f));
   head.Add(StarMesh(0.105f, look.shirt), OnHead(180, 14, kHelmetRadius - 0.012f));
   for (const float side : {-1.f, 1.f}) {
-    head.Add(Blob({0.21f, 0.24f, 0.11f}, look.headgearColor, 10), OnHead(96 * side, -8));
-    head.Add(StarMesh(0.062f, look.shirt), OnHead(96 * side, -8, kRadius + 0.044f));
+    head.Add(Blob({0.21f, 0.23f, 0.12f}, look.headgearColor, 10), OnHead(102 * side, -6));
+    head.Add(StarMesh(0.062f, look.shirt), OnHead(102 * side, -6, kRadius + 0.046f));
   }
 }
 

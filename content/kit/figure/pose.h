@@ -45,8 +45,8 @@ struct Leg {
 
 /// A pose of the figure, in degrees. The empty pose stands upright with the arms at the sides.
 ///
-/// The figure is set down so that its lowest point, be it a foot, a hand or its back, is at y = 0 and
-/// `offset.y` above, in the poses and between them: bend the knees, and the hips sink by themselves.
+/// The figure is set down so that its lowest point, be it a foot, a hand or its back, is at y = 0, and
+/// then raised by `offset.y`, in the poses and between them: bend the knees, and the hips sink by themselves.
 struct Pose {
   Vec3 offset{0};      ///< Moves the whole body, in metres: x to its right, y up, z forwards.
   bool aloft = false;  ///< It is not set down: the hips are at standing height, 0.81, plus `offset`.

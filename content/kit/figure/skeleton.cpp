@@ -20,9 +20,9 @@ using enum HumanBone;
 
 std::array<Bone, kHumanBoneCount> Bones(const Proportions& proportions) {
   const float hip = 0.045f + 0.06f * proportions.girth;
-  const float shoulder = 0.065f + 0.17f * proportions.girth;
+  const float shoulder = 0.05f + 0.17f * proportions.girth;
   const float hipDrop = kAnkleHeight + kShin + kThigh - kHipsHeight;
-  const float shoulderHeight = kTorso - 0.11f;
+  const float shoulderHeight = kTorso - 0.12f;
   return {{
       {Hips, Hips, kUp * kHipsHeight},
       {Spine, Hips, kUp * 0.04f},
