@@ -11,6 +11,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/timing.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/physics_world.h"
 #include "platform/routine/routine_runner.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
@@ -31,11 +32,14 @@ void KeepFreedMemory() {
 }
 
 void RunPhysicsSteps(World& world) {
+  PhysicsWorld& physics = EngineState<PhysicsWorld>();
   while (timing::PhysicsStepsDue() > 0) {
     timing::BeginPhysicsStep();
     world.RunPhysicsStepCalls();
+    physics.Step();
     timing::EndPhysicsStep();
   }
+  physics.ShowBodies();
 }
 
 }  // namespace

@@ -88,4 +88,8 @@ void EndPhysicsStep() {
   State().isInPhysicsStep = false;
 }
 
+float PhysicsStepProgress() {
+  return Clamp01(static_cast<float>(State().unsimulated / kPhysicsStep));
+}
+
 }  // namespace timing

@@ -31,5 +31,7 @@ void BeginFrame(float realSeconds);
 int PhysicsStepsDue();
 void BeginPhysicsStep();
 void EndPhysicsStep();
+/// The share of the next physics step whose time has already passed.
+float PhysicsStepProgress();
 
 }  // namespace timing

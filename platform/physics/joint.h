@@ -35,6 +35,7 @@ class Joint : public Component {
   // The pivot as each side sees it, with the axis as its forward direction. Positions are before scaling.
   RigidPose _ownFrame;
   RigidPose _connectedFrame;
+  bool _isPinnedToWorld = false;  ///< Tells a joint that never had a connected body from one that lost it.
 };
 
 /// A knee or an elbow: the body turns by `AngleAxis(angle, axis)` and in no other way.

@@ -16,6 +16,10 @@ struct RigidPose {
   RigidPose ToWorld(const RigidPose& local) const;
   RigidPose ToLocal(const RigidPose& world) const;
 
+  /// The shortest turn to the heading of `other`: its axis, as long as its angle in radians.
+  Vec3 TurnTo(const RigidPose& other) const;
+
+  bool IsFinite() const { return ::IsFinite(position) && ::IsFinite(rotation); }
   bool operator==(const RigidPose&) const = default;
 
   Vec3 position = kZero;

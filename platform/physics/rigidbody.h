@@ -52,8 +52,11 @@ class Rigidbody final : public Component {
 
   bool IsSimulated() const { return IsLive() && !_isKinematic; }
   float SafeMass() const;
+  /// Sets one of the motion's vectors for a script.
+  void Disturb(Vec3& motion, Vec3 value);
   RigidPose LocalPose() const;
-  /// Takes the transform's pose if the body is new to the simulation or has been put somewhere else.
+  /// Takes the transform's pose if the body is new to the simulation or has been put somewhere else,
+  /// which it also is when it `isCarried` by a body above it.
   void FollowScript(bool isCarried);
   /// Moves the transform `share` of the way through the last step.
   void Show(float share);

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/scene/component.h"
+#include "platform/engine/engine_state.h"
+#include "platform/scene/world.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
   _parent = parent.Get();
   if (_parent) _parent->_children.push_back(this);
   MarkStale();
+  EngineState<World>().NoteNewParent();
 
   if (keep == Keep::WorldPose) {
     SetPosition(position);

@@ -30,6 +30,10 @@ class World {
   void DestroyObjectsOf(const Scene& scene);
   void DestroyEverything();
 
+  /// Rises whenever some transform gets a new parent.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+  void NoteNewParent() { ++_hierarchyVersion; }
+
   /// Oldest first.
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
 
@@ -57,6 +61,7 @@ class World {
   CallList _frameCalls;
   CallList _physicsStepCalls;
   CallList _lateFrameCalls;
+  std::uint64_t _hierarchyVersion = 0;
   bool _isBuilding = false;
   bool _hasDoomed = false;
 };

@@ -1,0 +1,135 @@
+#include "platform/physics/bullet/simulation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/bullet/conversions.h"
+#include "platform/physics/bullet/joint_constraint.h"
+#include "platform/physics/bullet/solid.h"
+#include "platform/physics/bullet/solver_world.h"
+#include "platform/physics/physics.h"
+
+namespace {
+
+/// Short runs hold a chain of joints together better than more iterations do, and nothing tunnels.
+constexpr int kSolverRunsPerStep = 3;
+
+constexpr float kFastestBody = 100;  ///< Metres, and radians, a second.
+
+/// Bullet wants the share of the speed that is lost in a second.
+float ToDamping(float drag) {
+  return 1 - std::exp(-drag);
+}
+
+JointConstraint::End EndOn(Solid& solid, const RigidPose& frame) {
+  return {solid.rigid,
+          {frame.position * solid.owner->transform().Scale() - solid.centerOfMass, frame.rotation}};
+}
+
+}  // namespace
+
+Simulation::Simulation(std::span<Rigidbody* const> bodies, std::span<const TrackedCollider> colliders,
+                       std::span<Joint* const> joints)
+    : _world(std::make_unique<SolverWorld>()) {
+  for (Rigidbody* body : bodies) AddBody(*body, colliders);
+  for (const TrackedCollider& collider : colliders) {
+    if (collider.IsSolid() && !collider.isSimulated) AddDriven(std::make_unique<Solid>(collider));
+  }
+  for (const Joint* joint : joints) AddJoint(*joint);
+}
+
+Simulation::~Simulation() = default;
+
+bool Simulation::IsOutdated() const {
+  return std::ranges::any_of(
+      _bodies, [](const auto& solid) { return solid->rigid.getInvMass() != 1 / solid->owner->SafeMass(); });
+}
+
+void Simulation::Step(float seconds, const Sweep& sweep, ContactBook& contacts) {
+  for (const auto& solid : _bodies) TakeMotion(*solid);
+  for (const auto& solid : _driven) solid->Drive(sweep);
+
+  const float runSeconds = seconds / kSolverRunsPerStep;
+  for (int run = 0; run < kSolverRunsPerStep; ++run) {
+    for (const auto& solid : _driven) solid->Travel(static_cast<float>(run) / kSolverRunsPerStep);
+    for (const auto& joint : _joints) joint->Prepare(runSeconds);
+    _world->Advance(runSeconds, contacts);
+  }
+  for (const auto& solid : _driven) solid->Travel(1);
+  for (const auto& solid : _bodies) GiveMotion(*solid);
+}
+
+void Simulation::AddBody(Rigidbody& body, std::span<const TrackedCollider> colliders) {
+  std::vector<const TrackedCollider*> parts;
+  for (const TrackedCollider& collider : colliders) {
+    if (collider.IsSolid() && collider.body.Get() == &body) parts.push_back(&collider);
+  }
+  Solid& solid = *_bodies.emplace_back(std::make_unique<Solid>(body, body.SafeMass(), std::move(parts)));
+  solid.SetPose(body._pose);
+  body._isDisturbed = true;
+  _world->addRigidBody(&solid.rigid);
+}
+
+void Simulation::AddDriven(std::unique_ptr<Solid> solid) {
+  _world->addCollisionObject(&solid->rigid, btBroadphaseProxy::StaticFilter,
+                             ~btBroadphaseProxy::StaticFilter);
+  _driven.push_back(std::move(solid));
+}
+
+void Simulation::AddJoint(const Joint& joint) {
+  const Ref<Rigidbody> own = joint.object().Get<Rigidbody>();
+  const Ref<Rigidbody> connected = joint.connectedBody;
+  const bool isWhole = own && own->IsLive() && (connected ? connected->IsLive() : joint._isPinnedToWorld);
+  if (!isWhole || !(own->IsSimulated() || (connected && connected->IsSimulated()))) return;
+
+  Solid& ownSolid = JointEndFor(*own);
+  Solid* connectedSolid = connected ? &JointEndFor(*connected) : nullptr;
+  const JointConstraint::End connectedEnd =
+      connected ? EndOn(*connectedSolid, joint._connectedFrame)
+                : JointConstraint::End{btTypedConstraint::getFixedBody(), joint._connectedFrame};
+  _joints.push_back(std::make_unique<JointConstraint>(EndOn(ownSolid, joint._ownFrame), connectedEnd,
+                                                      joint.TurnLimits(), joint.friction * own->SafeMass()));
+  _world->addConstraint(_joints.back().get());
+
+  if (!connected) return;
+  KeepFromColliding(ownSolid, *connected);
+  KeepFromColliding(*connectedSolid, *own);
+}
+
+Solid& Simulation::JointEndFor(Rigidbody& body) {
+  for (const auto& solid : _bodies) {
+    if (solid->owner == &body) return *solid;
+  }
+  AddDriven(std::make_unique<Solid>(body));
+  return *_driven.back();
+}
+
+void Simulation::KeepFromColliding(Solid& solid, const Rigidbody& other) {
+  for (const Solids* group : {&_bodies, &_driven}) {
+    for (const auto& candidate : *group) {
+      if (candidate->owner == &other) solid.rigid.setIgnoreCollisionCheck(&candidate->rigid, true);
+    }
+  }
+}
+
+void Simulation::TakeMotion(Solid& solid) {
+  Rigidbody& body = *solid.owner;
+  btRigidBody& rigid = solid.rigid;
+  rigid.setDamping(ToDamping(body.drag), ToDamping(body.angularDrag));
+  if (!std::exchange(body._isDisturbed, false)) return;
+
+  solid.SetPose(body._pose);
+  rigid.setGravity(ToBullet(body._usesGravity ? kDown * physics::kGravity : kZero));
+  rigid.setLinearVelocity(ToBullet(ClampLength(body._velocity, kFastestBody)));
+  const Vec3 spin = FromBullet(rigid.getInvInertiaTensorWorld() * ToBullet(body._angularImpulse));
+  rigid.setAngularVelocity(ToBullet(ClampLength(body._angularVelocity + spin, kFastestBody)));
+  body._angularImpulse = kZero;
+  rigid.activate();
+}
+
+void Simulation::GiveMotion(const Solid& solid) {
+  Rigidbody& body = *solid.owner;
+  body._previousPose = std::exchange(body._pose, solid.Pose());
+  body._velocity = FromBullet(solid.rigid.getLinearVelocity());
+  body._angularVelocity = FromBullet(solid.rigid.getAngularVelocity());
+}

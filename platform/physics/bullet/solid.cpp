@@ -1,0 +1,131 @@
+#include "platform/physics/bullet/solid.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/bullet/conversions.h"
+#include "platform/physics/rigidbody.h"
+
+namespace {
+
+/// Metres a second. A tween may start at any speed, and what it hits should still stay in the picture.
+constexpr float kHardestShove = 12;
+
+/// Square metres. A thin limb that spins almost for free makes its joints shiver.
+constexpr float kLeastInertiaPerKilogram = 0.01f;
+
+constexpr float kRestingSpeed = 0.1f;  ///< Metres a second.
+constexpr float kRestingSpin = 0.5f;   ///< Radians a second.
+
+std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
+  const Vec3 half = volume.halfCore;
+  if (volume.radius == 0) return std::make_unique<btBoxShape>(ToBullet(half));
+  if (half.x > 0) return std::make_unique<btCapsuleShapeX>(volume.radius, 2 * half.x);
+  if (half.y > 0) return std::make_unique<btCapsuleShape>(volume.radius, 2 * half.y);
+  if (half.z > 0) return std::make_unique<btCapsuleShapeZ>(volume.radius, 2 * half.z);
+  return std::make_unique<btSphereShape>(volume.radius);
+}
+
+/// In proportion to the space it fills, and never 0.
+float Bulk(const Volume& volume) {
+  const Vec3 half = glm::max(volume.halfCore + volume.radius, 0.001f);
+  return half.x * half.y * half.z;
+}
+
+/// What a kilogram in that shape and place adds to the inertia about the body's three axes.
+Vec3 InertiaPerKilogram(const btCollisionShape& shape, const RigidPose& pose) {
+  btVector3 own;
+  shape.calculateLocalInertia(1, own);
+  Vec3 inertia = glm::dot(pose.position, pose.position) - pose.position * pose.position;
+  const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+  for (int axis = 0; axis < 3; ++axis) inertia += axes[axis] * axes[axis] * own[axis];
+  return inertia;
+}
+
+}  // namespace
+
+Solid::Solid(Rigidbody& body, float mass, std::vector<const TrackedCollider*> colliders)
+    : owner(&body), _colliders(std::move(colliders)) {
+  float bulk = 0;
+  for (const TrackedCollider* part : _colliders) bulk += Bulk(part->volume);
+  for (const TrackedCollider* part : _colliders) {
+    centerOfMass += part->poseOnBody.position * (Bulk(part->volume) / bulk);
+  }
+
+  Vec3 inertia = kZero;
+  for (const TrackedCollider* part : _colliders) {
+    const RigidPose pose{part->poseOnBody.position - centerOfMass, part->poseOnBody.rotation};
+    btCollisionShape* shape = AddShape(part->volume);
+    _compound.addChildShape(ToBullet(pose), shape);
+    inertia += InertiaPerKilogram(*shape, pose) * (Bulk(part->volume) / bulk);
+  }
+
+  rigid.setUserPointer(this);
+  rigid.setCollisionShape(&_compound);
+  rigid.setMassProps(mass, ToBullet(glm::max(inertia, kLeastInertiaPerKilogram) * mass));
+  rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+}
+
+Solid::Solid(const TrackedCollider& collider) : owner(collider.body.Get()), _colliders{&collider} {
+  rigid.setCollisionShape(AddShape(collider.volume));
+  BeDriven(collider.previousPose);
+}
+
+Solid::Solid(Rigidbody& body) : owner(&body) {
+  rigid.setCollisionShape(&_compound);
+  BeDriven(RigidPose::Of(body.transform()));
+}
+
+const Solid& Solid::Of(const btCollisionObject& object) {
+  return *static_cast<const Solid*>(object.getUserPointer());
+}
+
+const TrackedCollider& Solid::ColliderAt(int index) const {
+  return *_colliders[std::clamp<int>(index, 0, _colliders.size() - 1)];
+}
+
+RigidPose Solid::Pose() const {
+  return FromBullet(rigid.getWorldTransform()).ToWorld(RigidPose{-centerOfMass});
+}
+
+void Solid::SetPose(const RigidPose& pose) {
+  rigid.setCenterOfMassTransform(ToBullet(pose.ToWorld(RigidPose{centerOfMass})));
+}
+
+void Solid::Drive(const Sweep& sweep) {
+  if (_colliders.empty()) {
+    _from = _to;
+    _to = sweep.Advance(_from, RigidPose::Of(owner->transform()));
+  } else {
+    _from = _colliders.front()->previousPose;
+    _to = _colliders.front()->volume.pose;
+  }
+
+  const bool isStill = _from == _to;
+  const Vec3 velocity = ClampLength((_to.position - _from.position) / sweep.seconds, kHardestShove);
+  rigid.setLinearVelocity(ToBullet(velocity));
+  rigid.setAngularVelocity(ToBullet(isStill ? kZero : _from.TurnTo(_to) / sweep.seconds));
+  // A kinematic object that is awake keeps awake whatever it touches.
+  rigid.forceActivationState(isStill && _reached == _to ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+}
+
+void Solid::Travel(float share) {
+  const RigidPose pose = RigidPose::Between(_from, _to, share);
+  if (std::exchange(_reached, pose) != pose) SetPose(pose);
+}
+
+btCollisionShape* Solid::AddShape(const Volume& volume) {
+  return _shapes.emplace_back(MakeShape(volume)).get();
+}
+
+void Solid::BeDriven(const RigidPose& pose) {
+  rigid.setUserPointer(this);
+  rigid.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+  _from = _to = _reached = pose;
+  SetPose(pose);
+}

@@ -1,0 +1,84 @@
+#include "platform/physics/bullet/solver_world.h"
+
+#include <algorithm>
+
+#include "platform/physics/bullet/conversions.h"
+#include "platform/physics/bullet/solid.h"
+
+namespace {
+
+constexpr int kIterations = 16;
+constexpr float kEaseOutSpeed = 0.8f;    ///< Metres a second.
+constexpr float kRestingDepth = 0.002f;  ///< Metres of overlap that are left alone, so that contacts last.
+constexpr float kTouchingGap = 0.005f;   ///< Metres.
+constexpr float kSlowestBounce = 1;      ///< Metres a second.
+constexpr float kSecondsToFallAsleep = 0.4f;
+
+/// The usual pools take megabytes to set up; these spill over to the heap when they are full.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
+  return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
+}
+
+}  // namespace
+
+SolverParts::SolverParts() : configuration(SmallPools()) {}
+
+SolverWorld::SolverWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+  gDeactivationTime = kSecondsToFallAsleep;
+  dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+  setForceUpdateAllAabbs(false);
+
+  btContactSolverInfo& settings = getSolverInfo();
+  settings.m_numIterations = kIterations;
+  settings.m_linearSlop = kRestingDepth;
+  settings.m_restitutionVelocityThreshold = kSlowestBounce;
+  // Joints do not see the corrections of split impulses, and would be torn by them.
+  settings.m_splitImpulse = false;
+}
+
+void SolverWorld::Advance(float seconds, ContactBook& contacts) {
+  _contacts = &contacts;
+  stepSimulation(seconds, 0);
+}
+
+void SolverWorld::solveConstraints(btContactSolverInfo& settings) {
+  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
+  for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+    btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+    if (manifold.getNumContacts() > 0) Vet(manifold, deepest);
+  }
+  btDiscreteDynamicsWorld::solveConstraints(settings);
+}
+
+void SolverWorld::Vet(btPersistentManifold& manifold, float deepest) {
+  const Solid& firstSolid = Solid::Of(*manifold.getBody0());
+  const Solid& secondSolid = Solid::Of(*manifold.getBody1());
+  const TrackedCollider& first = firstSolid.ColliderAt(manifold.getContactPoint(0).m_index0);
+  const TrackedCollider& second = secondSolid.ColliderAt(manifold.getContactPoint(0).m_index1);
+  if (!first.CanTouch(second)) return manifold.clearManifold();
+
+  const btManifoldPoint* closest = &manifold.getContactPoint(0);
+  for (int index = 0; index < manifold.getNumContacts(); ++index) {
+    btManifoldPoint& point = manifold.getContactPoint(index);
+    point.m_distance1 = std::max(point.m_distance1, -deepest);
+    point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
+    point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
+    if (point.getDistance() < closest->getDistance()) closest = &point;
+  }
+
+  const btVector3& place = closest->getPositionWorldOnB();
+  const Collision impact{.point = FromBullet(place),
+                         .normal = FromBullet(closest->m_normalWorldOnB),
+                         .relativeVelocity = VelocityAt(secondSolid, place) - VelocityAt(firstSolid, place)};
+  const float closing = std::max(glm::dot(impact.relativeVelocity, impact.normal), 0.f);
+  if (closest->getDistance() < kTouchingGap + closing * getSolverInfo().m_timeStep) {
+    _contacts->NoteCollision(first, second, impact);
+  }
+}

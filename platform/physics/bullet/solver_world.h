@@ -1,0 +1,37 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "platform/physics/contact_book.h"
+
+/// What Bullet's world stands on. As a base class it is made before the world and outlasts it.
+struct SolverParts {
+  SolverParts();
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+};
+
+/// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
+/// are the colliders' own, and an overlap of any depth is undone at a walking pace.
+class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
+ public:
+  SolverWorld();
+
+  /// One run of the solver, whose contacts are noted in `contacts`.
+  void Advance(float seconds, ContactBook& contacts);
+
+ private:
+  /// Driven solids are told their velocities; Bullet would guess them from their jumps.
+  void saveKinematicState(btScalar) override {}
+  void solveConstraints(btContactSolverInfo& settings) override;
+  void Vet(btPersistentManifold& manifold, float deepest);
+
+  ContactBook* _contacts = nullptr;
+};

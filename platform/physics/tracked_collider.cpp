@@ -1,0 +1,65 @@
+#include "platform/physics/tracked_collider.h"
+
+#include "platform/physics/physics.h"
+
+namespace {
+
+/// Metres or radians. Turning a transform blurs the last digits of its scale, which is no change of shape.
+constexpr float kTolerance = 1e-3f;
+
+bool IsSameShape(const Volume& first, const Volume& second) {
+  return glm::distance(first.halfCore, second.halfCore) + std::abs(first.radius - second.radius) < kTolerance;
+}
+
+bool IsSamePose(const RigidPose& first, const RigidPose& second) {
+  return glm::distance(first.position, second.position) + glm::length(first.TurnTo(second)) < kTolerance;
+}
+
+}  // namespace
+
+RigidPose Sweep::Advance(const RigidPose& at, const RigidPose& goal) const {
+  return IsJump(at, goal) ? goal : RigidPose::Between(at, goal, 1.f / stepsLeft);
+}
+
+bool Sweep::IsJump(const RigidPose& at, const RigidPose& goal) const {
+  constexpr float kFastestTravel = 100;  // Metres a second.
+  return glm::distance(at.position, goal.position) > kFastestTravel * seconds * stepsLeft;
+}
+
+bool TrackedCollider::Follow(const Sweep& sweep, bool isOnSimulatedBody) {
+  const Volume goal = collider->WorldVolume();
+  const bool wasPresent = isPresent;
+  const bool wasSolid = IsSolid();
+  isPresent = !goal.IsEmpty();
+  isTrigger = collider->IsTrigger();
+  isSimulated = isOnSimulatedBody;
+  if (!isPresent) return wasSolid;
+
+  bool isReshaped = !wasPresent || !IsSameShape(volume, goal);
+  if (isReshaped) {
+    volume.halfCore = goal.halfCore;
+    volume.radius = goal.radius;
+  }
+  if (!wasPresent || sweep.IsJump(volume.pose, goal.pose)) volume.pose = goal.pose;
+
+  if (isSimulated) {
+    const RigidPose onBody = RigidPose::Of(body->transform()).ToLocal(goal.pose);
+    isReshaped |= !IsSamePose(poseOnBody, onBody);
+    if (isReshaped) poseOnBody = onBody;
+  } else {
+    MoveTo(sweep.Advance(volume.pose, goal.pose));
+  }
+  return IsSolid() != wasSolid || (IsSolid() && isReshaped);
+}
+
+void TrackedCollider::MoveTo(const RigidPose& pose) {
+  previousPose = volume.pose;
+  sweptBounds = volume.WorldBounds();
+  if (pose == previousPose) return;
+  volume.pose = pose;
+  sweptBounds = sweptBounds.Joined(volume.WorldBounds());
+}
+
+bool TrackedCollider::CanTouch(const TrackedCollider& other) const {
+  return physics::LayersTouch(collider->object().layer, other.collider->object().layer);
+}

@@ -1,0 +1,113 @@
+#include "tests/platform/physics/physics_test.h"
+
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, FallsOntoTheFloorRestsThereAndFallsOnWhenThatTurnsIntoATrigger) {
+  const Ref<Collider> floor = Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0, 1.5f, 0});
+  const Ref<ContactDiary> diary = ball->object().Add<ContactDiary>();
+  RunSeconds(2);
+  EXPECT_TRUE(IsNear(ball->transform().Position(), {0, 0.5f, 0}, 0.01f));
+  EXPECT_EQ(ball->Velocity(), kZero);
+  EXPECT_EQ(diary->lines, Lines{"hit floor"});
+  EXPECT_TRUE(IsNear(diary->impact.normal, kUp));
+  EXPECT_TRUE(IsNear(diary->impact.relativeVelocity, {0, 4.4f, 0}, 0.2f));
+
+  floor->SetTrigger(true);
+  RunSeconds(1);
+  EXPECT_EQ(diary->lines, (Lines{"hit floor", "left floor", "enter floor", "exit floor"}));
+}
+
+TEST_F(RigidbodyTest, EachForceModeCountsFromTheMomentThatTheBodyIsLetGo) {
+  const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05f},
+                                               {ForceMode::Acceleration, 0.2f},
+                                               {ForceMode::Impulse, 2.5f},
+                                               {ForceMode::VelocityChange, 10}};
+  for (const auto& [mode, speed] : cases) {
+    Restart();
+    const Ref<Rigidbody> ball = KinematicBall("ball", kZero);
+    ball->mass = 4;
+    ball->angularDrag = 0;
+    ball->SetGravity(false);
+    ball->AddForce(kUp * 99.f, mode);
+    RunFrames();
+    ball->SetKinematic(false);
+    ball->AddForce(kRight * 10.f, mode);
+    ball->AddTorque(kUp * 10.f, mode);
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(ball->Velocity(), kRight * speed));
+    const bool feelsInertia = mode == ForceMode::Force || mode == ForceMode::Impulse;
+    EXPECT_TRUE(IsNear(ball->AngularVelocity(), kUp * speed * (feelsInertia ? 10.f : 1.f)));
+  }
+}
+
+TEST_F(RigidbodyTest, AnExplosionFadesWithDistanceAndLifts) {
+  const auto push = [](Vec3 at, float lift) {
+    const Ref<Rigidbody> ball = Ball("ball", at);
+    ball->AddExplosionForce(10, kZero, 6, lift, ForceMode::Impulse);
+    return ball->Velocity();
+  };
+  EXPECT_TRUE(IsNear(push({3, 0, 0}, 0), {5, 0, 0}));
+  EXPECT_TRUE(IsNear(push({3, 0, 0}, 4), {3, 4, 0}));
+  EXPECT_TRUE(IsNear(push({7, 0, 0}, 0), kZero));
+  EXPECT_TRUE(IsNear(push(kZero, 0), {0, 10, 0}));
+}
+
+TEST_F(RigidbodyTest, MovesEvenlyInEveryFrameWhateverItsParentDoesUntilItIsPutSomewhere) {
+  frameSeconds = 1 / 120.f;
+  const Ref<Rigidbody> ball = Ball("ball", kZero);
+  ball->SetGravity(false);
+  ball->SetVelocity(kRight * 1.2f);
+  const Ref<SceneObject> runner = Place("runner", kZero);
+  ball->transform().SetParent(runner->transform());
+  RunFrames(6);
+  runner->Add<Carrier>(kForward * 5.f);
+  for (int frame = 0; frame < 10; ++frame) {
+    const Vec3 before = ball->transform().Position();
+    RunFrames();
+    EXPECT_TRUE(IsNear(ball->transform().Position() - before, {0.01f, 0, 0}));
+  }
+
+  ball->transform().SetPosition({0, 7, 0});
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(ball->transform().Position(), {1.2f, 7, 0}, 0.06f));
+}
+
+TEST_F(RigidbodyTest, StandsOnTheCollidersBelowItAndPassesThroughLayersItIgnores) {
+  Floor();
+  Box("net", {0, 2, 0}, {9, 0.2f, 9})->object().layer = 3;
+  physics::SetTouchedLayers(3, 0);
+  const Ref<SceneObject> bench = Place("bench", {0, 4, 0});
+  bench->Add<Rigidbody>();
+  for (const float x : {-1.f, 1.f}) bench->CreateChild("leg", {x, -1, 0})->Add<BoxCollider>();
+  RunSeconds(3);
+  EXPECT_TRUE(IsNear(bench->transform().Position(), {0, 1.5f, 0}, 0.05f));
+}
+
+TEST_F(RigidbodyTest, EasesOutOfWhatItOverlaps) {
+  Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0, -0.3f, 0});
+  for (int frame = 0; frame < 100; ++frame) {
+    RunFrames();
+    ASSERT_LT(glm::length(ball->Velocity()), 1);
+  }
+  EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, AMovingSolidShovesASleepingBodyAtItsOwnSpeedAtAnyFrameRate) {
+  for (const float framesPerSecond : {20.f, 60.f}) {
+    Restart();
+    frameSeconds = 1 / framesPerSecond;
+    Floor();
+    const Ref<Rigidbody> crate = Box("crate", {0, 0.5f, 0})->object().Add<Rigidbody>();
+    const Ref<Collider> truck = Box("truck", {0, 1, -12}, {2, 2, 4});
+    truck->object().Add<Carrier>(kForward * 6.f);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(crate->Velocity().z, 6, 1) << framesPerSecond;
+    EXPECT_NEAR(crate->transform().Position().z - truck->transform().Position().z, 2.5f, 0.3f);
+  }
+}
+
+}  // namespace
