@@ -1,20 +1,17 @@
 #include "platform/scene/ref.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
+
+#include "platform/engine/type_name.h"
 
 namespace {
 
 std::vector<std::uint32_t> freeSlots;
 
 std::string PointeeName(const std::type_info& pointerType) {
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
-  std::string name = readable ? readable.get() : pointerType.name();
+  std::string name = TypeName(pointerType);
   if (name.ends_with('*')) name.pop_back();
   return name;
 }

@@ -1,0 +1,9 @@
+# What the vendors issue for this application. The defaults are enough for the local stand-ins.
+set(STUNT_ADVERT_SDK_KEY "" CACHE STRING "The advertising service's key")
+set(STUNT_INTERSTITIAL_AD_UNIT "local-interstitial" CACHE STRING "The ad unit of interstitial adverts")
+set(STUNT_REWARDED_AD_UNIT "local-rewarded" CACHE STRING "The ad unit of rewarded adverts")
+set(STUNT_BANNER_AD_UNIT "local-banner" CACHE STRING "The ad unit of the banner")
+
+# A generated file, since a compiler definition would show the key in build logs.
+configure_file(sdk/build_settings.cpp.in generated/build_settings.cpp @ONLY)
+target_sources(sdk PRIVATE ${PROJECT_BINARY_DIR}/generated/build_settings.cpp)

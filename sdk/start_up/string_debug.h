@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/console.h"
+
+namespace KelvaneSDK {
+
+/// How much a module writes to the console: the lines of its level and of those below.
+enum class LogLevel { None, Critical, Important, All };
+
+/// The SDK layer's console lines.
+class StringDebug {
+ public:
+  /// `hexColorCode` has six digits, such as "00ffff".
+  static void Log(std::string_view str, std::string_view hexColorCode) {
+    console::Info("<color=#{0}>{1}</color>", hexColorCode, str);
+  }
+
+  static void Log(std::string_view str) { console::Info("{}", str); }
+};
+
+}  // namespace KelvaneSDK
