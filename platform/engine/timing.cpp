@@ -10,10 +10,12 @@ namespace timing {
 namespace {
 
 constexpr float kMaxScale = 100;
+constexpr float kMinPhysicsStep = 1e-4f;
 constexpr float kNewestFrameWeight = 0.2f;
 
 struct Clocks {
   float scale = 1;
+  float physicsStep = kPhysicsStep;
   float delta = 0;
   float realDelta = 0;
   float smoothRealDelta = 0;
@@ -32,7 +34,7 @@ Clocks& State() {
 
 float Delta() {
   const Clocks& clocks = State();
-  return clocks.isInPhysicsStep ? kPhysicsStep : clocks.delta;
+  return clocks.isInPhysicsStep ? clocks.physicsStep : clocks.delta;
 }
 
 float RealDelta() {
@@ -63,6 +65,14 @@ void SetScale(float scale) {
   State().scale = scale > 0 ? std::min(scale, kMaxScale) : 0;
 }
 
+float PhysicsStep() {
+  return State().physicsStep;
+}
+
+void SetPhysicsStep(float seconds) {
+  State().physicsStep = seconds > kMinPhysicsStep ? seconds : kMinPhysicsStep;
+}
+
 void BeginFrame(float realSeconds) {
   Clocks& clocks = State();
   ++clocks.frame;
@@ -76,11 +86,11 @@ void BeginFrame(float realSeconds) {
 }
 
 int PhysicsStepsDue() {
-  return ToInt(State().unsimulated / kPhysicsStep);
+  return ToInt(State().unsimulated / PhysicsStep());
 }
 
 void BeginPhysicsStep() {
-  State().unsimulated -= kPhysicsStep;
+  State().unsimulated -= PhysicsStep();
   State().isInPhysicsStep = true;
 }
 

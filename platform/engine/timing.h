@@ -5,9 +5,10 @@
 /// The two clocks: real time, and game time, which the time scale stretches. All values are seconds.
 namespace timing {
 
+/// The length of a physics step until `SetPhysicsStep` changes it.
 inline constexpr float kPhysicsStep = 0.02f;
 
-/// The game time that this frame covers; `kPhysicsStep` during a physics step.
+/// The game time that this frame covers; the step's length during a physics step.
 float Delta();
 float RealDelta();
 /// The game time of a frame, averaged over the last few, so that one hitch shows less.
@@ -23,6 +24,10 @@ std::int64_t Frame();
 float Scale();
 /// Sets how fast game time passes from the next frame on: 1 is real time, and 0 or less is a pause.
 void SetScale(float scale);
+
+float PhysicsStep();
+/// Sets the game time that one physics step covers, a tenth of a millisecond at least.
+void SetPhysicsStep(float seconds);
 
 // For the frame loop.
 
