@@ -19,7 +19,7 @@ Pose Sitting();
 Pose Riding();
 
 inline constexpr float kSeatHeight = 0.36f;
-inline const Vec3 kHandlebars{0.3f, 0.8f, 0.55f};  ///< The right hand.
+inline const Vec3 kHandlebars{0.29f, 0.76f, 0.59f};  ///< The right hand.
 
 }  // namespace kit::poses
 

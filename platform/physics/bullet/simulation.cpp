@@ -36,6 +36,7 @@ Simulation::Simulation(std::span<Rigidbody* const> bodies, std::span<const Track
     if (collider.IsSolid() && !collider.isSimulated) AddDriven(std::make_unique<Solid>(collider));
   }
   for (const Joint* joint : joints) AddJoint(*joint);
+  ExcuseOverlapsWithinFigures(colliders);
 }
 
 Simulation::~Simulation() = default;
@@ -108,6 +109,18 @@ void Simulation::KeepFromColliding(Solid& solid, const Rigidbody& other) {
   for (const Solids* group : {&_bodies, &_driven}) {
     for (const auto& candidate : *group) {
       if (candidate->owner == &other) solid.rigid.setIgnoreCollisionCheck(&candidate->rigid, true);
+    }
+  }
+}
+
+// Joints may hold two such parts inside each other, and the fight between joint and contact never ends.
+void Simulation::ExcuseOverlapsWithinFigures(std::span<const TrackedCollider> colliders) {
+  for (const TrackedCollider& part : colliders) {
+    if (!part.IsSolid() || !part.isSimulated) continue;
+    for (const TrackedCollider& other : colliders) {
+      const bool isFellow = other.IsSolid() && other.figure == part.figure && other.body != part.body;
+      if (isFellow && part.volume.Overlaps(other.volume))
+        KeepFromColliding(JointEndFor(*part.body), *other.body);
     }
   }
 }

@@ -34,6 +34,7 @@ class Simulation {
   void AddJoint(const Joint& joint);
   Solid& JointEndFor(Rigidbody& body);
   void KeepFromColliding(Solid& solid, const Rigidbody& other);
+  void ExcuseOverlapsWithinFigures(std::span<const TrackedCollider> colliders);
   static void TakeMotion(Solid& solid);
   static void GiveMotion(const Solid& solid);
 
