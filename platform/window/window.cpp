@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "platform/engine/engine_state.h"
+#include "platform/network/interfaces.h"
 #include "platform/render/gl/shared_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/window/frame_pacer.h"
+#include "platform/window/vertical_sync.h"
 #include "platform/window/window_events.h"
 
 namespace {
@@ -46,11 +48,17 @@ Vec2 SizeInPoints(SDL_Window* window) {
   return points;
 }
 
+void ApplyVerticalSync() {
+  const std::optional<int> count = EngineState<VerticalSync>().count;
+  if (count && *count != SDL_GL_GetSwapInterval()) SDL_GL_SetSwapInterval(*count);
+}
+
 void RunLoop(Engine& engine, SDL_Window* window) {
   WindowEvents events(engine);
   FramePacer pacer;
   while (!isSignalled && !events.WantsToQuit()) {
     const float seconds = pacer.AwaitFrame(Device::Current().targetFrameRate);
+    ApplyVerticalSync();
     SDL_PumpEvents();
     MeasureScreen(window);
     for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, SizeInPoints(window));
@@ -71,6 +79,7 @@ int RunInWindow(Engine& engine, Application application, const std::string& titl
   MeasureScreen(renderer->Window());
   device.openLink = OpenLink;
   device.vibrate = Vibrate;
+  device.reachability = network::CurrentReachability;
   engine.drawing.Add([&renderer] { renderer->Show(screen::Describe()); });
   engine.Start(std::move(application));
   RunLoop(engine, renderer->Window());

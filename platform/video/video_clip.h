@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/scene/asset.h"
+
+/// A video file on this machine.
+class VideoClip final : public Asset {
+ public:
+  explicit VideoClip(std::string path) : path(std::move(path)) {}
+
+  const std::string path;
+};
