@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/event.h"
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
 
 namespace quorin::gameplay::service {
 
@@ -11,7 +9,7 @@ namespace quorin::gameplay::service {
 /// changes.
 ///
 /// It measures when it is created and on `ReCalculateDeviceInfo`; it does not follow a resize by itself.
-class DeviceInfoManager final : public Component {
+class DeviceInfoManager final : public Drawable {
  public:
   static inline Ref<DeviceInfoManager> Instance;
 
@@ -46,6 +44,8 @@ class DeviceInfoManager final : public Component {
   /// `scalingFactor` times a rectangle of the screen's shape whose long side is the height of the main
   /// camera's view, in world units; z is 1. In portrait that rectangle is the view itself.
   Vec3 GetScaledValueForSprite(float scalingFactor) const;
+  /// Half the width and height of that rectangle, for any orthographic camera.
+  Vec2 GetHalfViewSize(float orthographicSize) const;
 
   void ReCalculateDeviceInfo();
 
@@ -57,9 +57,10 @@ class DeviceInfoManager final : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void Draw(DrawList& list) override;
+  int DrawOrder() const override;
 
-  Routine ResetPreferences(std::string flagKey);
-  void ShowOverlay() const;
+  Routine ResetPreferencesOnce();
 
   Vec2 _screenSize{0};
   Vec2 _aspectRatio{0};

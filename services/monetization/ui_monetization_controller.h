@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/event.h"
-#include "platform/routine/routine.h"
+#include "platform/routine/solo_routine.h"
 #include "platform/scene/component.h"
 
 class Animator;
@@ -53,7 +53,7 @@ class UIMonetizationController final : public Component {
   std::string RemainingTimeKey() const;
 
   bool _isRunning = false;
-  RoutineHandle _loop;
+  SoloRoutine _loop;
 };
 
 }  // namespace quorin::gameplay::service

@@ -1,0 +1,67 @@
+#include "services/network/network_reachability_controller.h"
+
+#include <algorithm>
+
+#include "platform/engine/device.h"
+#include "platform/scene/singleton.h"
+
+namespace quorin::gameplay::service {
+namespace {
+
+constexpr float kPollSeconds = 1;
+
+bool IsReachable() {
+  return Device::Current().reachability() != Reachability::NotReachable;
+}
+
+void Register(std::vector<NetworkEvent>& events, NetworkAction action, bool isDueNow, bool everyTime) {
+  const bool isListed = std::ranges::count(events, action, &NetworkEvent::OnNetworkEvent) > 0;
+  if (isDueNow) action();
+  if (!isListed && (everyTime || !isDueNow)) events.push_back({everyTime, action, isDueNow});
+  if (isListed && !isDueNow) console::Error("CE : The following event already been added to  the network");
+}
+
+void Run(std::vector<NetworkEvent>& events) {
+  // An action may register more, which moves the list and must wait for the next change.
+  for (std::size_t index = 0, count = events.size(); index < count; ++index) {
+    events[index].isCalledOnced = true;
+    console::Guarded(NetworkAction(events[index].OnNetworkEvent));
+  }
+  std::erase_if(events, [](const NetworkEvent& event) {
+    return event.isCalledOnced && !event.isCalledEveryTimeOnNetworkStatusChanged;
+  });
+}
+
+}  // namespace
+
+void NetworkReachabilityController::AddNetworkReachableEvent(NetworkAction action, bool immediately,
+                                                             bool everyTime) {
+  Register(_onReachable, action, immediately && IsReachable(), everyTime);
+}
+
+void NetworkReachabilityController::AddNetworkUnreachableEvent(NetworkAction action, bool immediately,
+                                                               bool everyTime) {
+  Register(_onUnreachable, action, immediately && !IsReachable(), everyTime);
+}
+
+void NetworkReachabilityController::StartNetworkReachabilityStatusController() {
+  if (!std::exchange(_isRunning, true)) _isConnected = false;
+  // A poll that was stopped but has not noticed yet simply goes on.
+  _poll.StartIfIdle(*this, Poll());
+}
+
+void NetworkReachabilityController::OnCreate() {
+  KeepPersistentInstance(Instance, *this);
+  StartNetworkReachabilityStatusController();
+}
+
+Routine NetworkReachabilityController::Poll() {
+  while (_isRunning) {
+    const bool isReachable = IsReachable();
+    if (isReachable != _isConnected) Run(isReachable ? _onReachable : _onUnreachable);
+    _isConnected = isReachable;
+    co_await Seconds(kPollSeconds);
+  }
+}
+
+}  // namespace quorin::gameplay::service

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/event.h"
+#include "platform/scene/component.h"
+
+namespace quorin::gameplay::service {
+
+/// Plays the `VideoPlayer` on its object once, from its first frame.
+class VideoPlayerController final : public Component {
+ public:
+  Event<> OnVideoEnd;  ///< Raised once, and no sooner than 2.5 seconds after the start.
+
+ private:
+  void OnFirstFrame() override;
+  Routine PlayToEnd();
+};
+
+}  // namespace quorin::gameplay::service
