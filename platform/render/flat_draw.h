@@ -14,12 +14,13 @@ struct FlatFill {
   enum class Method {
     Horizontal,  ///< From the left.
     Vertical,    ///< From the bottom.
-    Radial,      ///< Clockwise from the top.
+    Radial,      ///< Clockwise from `startAngle`.
   };
 
   Method method = Method::Horizontal;
   float amount = 1;
   bool reversed = false;  ///< From the right, from the top, or anticlockwise.
+  float startAngle = 0;   ///< Where a radial fill begins, in degrees clockwise from the top.
 };
 
 /// A rectangle with smooth edges. Large corners make it a pill or a disc, and a clear `color` inside a

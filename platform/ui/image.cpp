@@ -63,6 +63,7 @@ void Image::PaintRectangle(const Painter& painter) const {
   if (!isHollow) face.borderColor = Trim(borderColor, painter);
   face.texture = texture;
   face.fill = FillOf(fillDirection, fillAmount);
+  face.fill.startAngle = fillStartAngle;
   painter.Add(face);
 }
 

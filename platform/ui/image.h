@@ -37,6 +37,7 @@ class Image final : public Graphic {
 
   float fillAmount = 1;  ///< The share that shows, from 0 to 1.
   FillDirection fillDirection = FillDirection::Rightwards;
+  float fillStartAngle = 0;      ///< Where a turning fill begins, in degrees clockwise from the top.
   Color unfilledColor = kClear;  ///< Shows the rest, like the track of a progress bar.
 
  private:

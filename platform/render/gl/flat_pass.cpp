@@ -84,8 +84,9 @@ Cuts CutsOf(const FlatFill& fill, Vec2 halfSize) {
   if (fill.amount >= 1) return {};
   const float way = fill.reversed ? -1 : 1;
   if (fill.method == FlatFill::Method::Radial) {
-    const float angle = 2 * kPi * fill.amount;
-    return {{way, 0, 0}, {-way * std::cos(angle), std::sin(angle), 0}, fill.amount > 0.5f};
+    const auto ahead = [way](float angle) { return way * Vec3(std::cos(angle), -std::sin(angle), 0); };
+    const float start = glm::radians(fill.startAngle);
+    return {ahead(start), -ahead(start + way * 2 * kPi * fill.amount), fill.amount > 0.5f};
   }
   const Vec2 axis = fill.method == FlatFill::Method::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
   return {.first = {-way * axis, glm::dot(axis, halfSize) * (2 * fill.amount - 1)}};

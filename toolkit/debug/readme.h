@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/texture.h"
+#include "platform/scene/asset.h"
+
+/// A page of documentation for an authoring tool to show.
+class Readme final : public Asset {
+ public:
+  struct Section {
+    std::string heading;
+    std::string text;
+    std::string linkText;
+    std::string url;
+  };
+
+  std::shared_ptr<const Texture> icon;
+  std::string title;
+  std::vector<Section> sections;
+  bool loadedLayout = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace TimeString {
+
+/// Whole minutes and two-digit seconds: 75.4 gives "1:15", and anything negative "0:00".
+std::string FromSeconds_0toMAX(float seconds);
+
+}  // namespace TimeString
