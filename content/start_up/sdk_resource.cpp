@@ -1,9 +1,17 @@
 #include "content/start_up/sdk_resource.h"
 
+#include "content/start_up/ab_panels.h"
+#include "content/start_up/consent_dialog.h"
 #include "platform/ui/widgets.h"
+#include "sdk/ab_tests/ab_man.h"
 #include "sdk/ads/max_ads_helper_canvas_controller.h"
 #include "sdk/ads/max_man.h"
 #include "sdk/build_settings.h"
+#include "sdk/consent/gdpr_man.h"
+#include "sdk/modules/adjust_man.h"
+#include "sdk/modules/face_book_man.h"
+#include "sdk/modules/fire_base_man.h"
+#include "sdk/modules/game_analytics_man.h"
 #include "sdk/start_up/kelvane.h"
 
 using namespace KelvaneSDK;
@@ -40,11 +48,32 @@ void AddAdverts(SceneObject& root) {
   adverts->adsHelperCanvasPrefab = MakeAsset<Template>("Ads helper canvas", BuildAdsHelperCanvas);
 }
 
+void AddAnalytics(SceneObject& root) {
+  root.CreateChild("Attribution")->Add<AdjustMan>()->appToken = {.androidID =
+                                                                     build_settings::kAttributionAppToken};
+  root.CreateChild("Social")->Add<FaceBookMan>();
+  root.CreateChild("App services")->Add<FireBaseMan>();
+  root.CreateChild("Analytics")->Add<GameAnalyticsMan>()->prefabReference =
+      MakeAsset<Template>("Analytics SDK", &SceneObject::MakePersistent);
+}
+
+void AddConsent(SceneObject& root) {
+  const auto consent = root.CreateChild("Consent")->Add<GDPRMan>();
+  consent->gdprPrefab = ConsentDialogTemplate();
+  // The services are local stand-ins, so their policies lie at the address that is reserved for examples.
+  consent->partnerLinks = {"https://www.example.com/adverts/privacy",
+                           "https://www.example.com/analytics/privacy",
+                           "https://www.example.com/social/privacy"};
+}
+
 }  // namespace
 
 void AddSdkResource() {
   resources::Add<Template>(Kelvane::kResourceName, [](SceneObject& root) {
     root.Add<Kelvane>();
     AddAdverts(root);
+    AddAnalytics(root);
+    root.CreateChild("AB tests")->Add<ABMan>()->testPanelPrefab = AbTestPanelTemplate();
+    AddConsent(root);
   });
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/event.h"
+#include "platform/scene/template.h"
+#include "sdk/modules/logging_module.h"
+
+namespace KelvaneSDK {
+
+class GDPRFlowController;
+
+/// The start-up module that stores the player's consent and passes it on to the SDKs.
+///
+/// It does not hold start-up back and shows no dialog until asked. Both answers are no until one is given.
+class GDPRMan final : public LoggingModule {
+ public:
+  static inline Ref<GDPRMan> Instance;
+
+  Ref<Template> gdprPrefab;  ///< With a `GDPRFlowController` on its root.
+  bool waitForGDPRFlow = false;
+  bool enforceConsentFlow = false;
+  std::vector<std::string> partnerLinks;
+
+  static bool HasAnalyticsPermission();
+  static bool HasAdPermission();
+  static bool IsPermissionPending() { return !HasAnalyticsPermission() || !HasAdPermission(); }
+
+  /// Opens the dialog on its options.
+  static void RequestGDPRFlow();
+
+  /// Stores and applies the answers. After a refusal, a small button stays on screen to change them.
+  static void OnGDPRFlowResult(bool analytics, bool ads);
+
+  /// The dialog, made on first use and kept across scenes; empty while there is no module to make it.
+  static Ref<GDPRFlowController> gdprCanvas();
+
+  /// True while the dialog is open through this module.
+  static bool& isGDPR_flowActive();
+  /// Raised when that changes.
+  static Event<>& onGDPR_FlowEnableDisable();
+  static bool& ConsentApplies();
+  /// If set, it is called once, at the next result.
+  static ReadyCallback& ReportModuleIsReady();
+
+  void InitializeSuperEarly(bool hasConsent, ReadyCallback onModuleReadyToUse) override;
+  std::string LogColorCode() const override { return "440088"; }
+  void OnCreate() override { Instance = this; }
+};
+
+}  // namespace KelvaneSDK
