@@ -9,6 +9,7 @@ namespace quorin::gameplay {
 class Payer : public Component {
  public:
   void OnDisable() final { PayWhatIsOwed(); }
+  void OnDestroy() override { PayWhatIsOwed(); }
   void OnQuit() final { PayWhatIsOwed(); }
 
  protected:

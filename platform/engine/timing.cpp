@@ -99,7 +99,7 @@ void EndPhysicsStep() {
 }
 
 float PhysicsStepProgress() {
-  return Clamp01(static_cast<float>(State().unsimulated / kPhysicsStep));
+  return Clamp01(static_cast<float>(State().unsimulated / PhysicsStep()));
 }
 
 }  // namespace timing

@@ -16,7 +16,7 @@ bool DependsOnMass(ForceMode mode) {
 
 Vec3 OverItsDuration(Vec3 push, ForceMode mode) {
   const bool lastsForAStep = mode == ForceMode::Force || mode == ForceMode::Acceleration;
-  return lastsForAStep ? push * timing::kPhysicsStep : push;
+  return lastsForAStep ? push * timing::PhysicsStep() : push;
 }
 
 }  // namespace
