@@ -25,10 +25,8 @@ struct Track {
 
 /// A keyframed movement, which lasts until its last key and then holds that pose. Copies share their tracks.
 ///
-///     const AnimationClip spin = AnimationClip({{.target = "Rotor", .keys = {{0, kZero}, {2, {0, 360,
-///     0}}}}})
-///                                    .Looped()
-///                                    .WithEvent(1, "HalfWay");
+///     const Track turn{.target = "Rotor", .keys = {{0, kZero}, {2, {0, 360, 0}}}};
+///     const AnimationClip spin = AnimationClip({turn}).Looped().WithEvent(1, "HalfWay");
 class AnimationClip {
  public:
   struct Mark {

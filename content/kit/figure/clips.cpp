@@ -32,7 +32,7 @@ Pose Sliding() {
           .spine = {.pitch = 20},
           .head = {.pitch = 24},
           .leftArm = {.swing = -55, .spread = 40, .bend = 25},
-          .rightArm = {.swing = 105, .spread = 32, .bend = 25},
+          .rightArm = {.swing = 82, .spread = 28, .bend = 14},
           .leftLeg = {.swing = 30, .spread = 7, .bend = 4, .toe = 15},
           .rightLeg = {.swing = 72, .spread = 10, .bend = 68, .toe = 20}};
 }

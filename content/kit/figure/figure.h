@@ -55,7 +55,8 @@ struct Figure {
 ///                                      AnimatorController(clips::Idle()).When("Celebrate", clips::Clap()),
 ///                                      {.name = "Granny", .turn = 180, .ragdoll = false});
 ///
-/// Until its animator's first frame it stands at rest, which is the pose that its joints measure from.
+/// Its joints measure from the pose that it has when the scene is whole, so a scene's builder must leave the
+/// bones at rest and not call `Animator::WritePose`.
 Figure MakeFigure(SceneObject& parent, const Look& look,
                   AnimatorController controller = AnimatorController(clips::Idle()),
                   const FigureSettings& settings = {});

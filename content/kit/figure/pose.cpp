@@ -1,5 +1,6 @@
 #include "content/kit/figure/pose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,9 +12,6 @@ namespace kit {
 namespace {
 
 using enum HumanBone;
-
-/// Seconds between the moments at which a clip is set down on the ground.
-constexpr float kGroundingInterval = 0.025f;
 
 Arm operator+(const Arm& both, const Arm& one) {
   return {both.swing + one.swing, both.spread + one.spread, both.turn + one.turn, both.bend + one.bend};
@@ -74,6 +72,21 @@ float GroundedHipsHeight(const PerBone<Track>& tracks, float time, bool loops) {
   return skeleton::DepthBelowHips(rotations);
 }
 
+/// The moments at which a clip is set down on the ground: its keys, and some between each two.
+std::vector<float> GroundingTimes(const std::vector<PoseKey>& keys) {
+  constexpr float kInterval = 0.025f;
+  constexpr int kMostStepsBetweenKeys = 12;
+
+  std::vector<float> times{keys.at(0).time};
+  for (const PoseKey& key : keys) {
+    const float from = times.back();
+    const int steps = std::min(ToInt(std::ceil((key.time - from) / kInterval)), kMostStepsBetweenKeys);
+    for (int step = 1; step <= steps; ++step)
+      times.push_back(Lerp(from, key.time, InverseLerp(0, steps, step)));
+  }
+  return times;
+}
+
 Track HipsTrack(const std::vector<PoseKey>& keys, const PerBone<Track>& rotations, bool loops) {
   Track offsets;
   Track aloftness;
@@ -83,10 +96,7 @@ Track HipsTrack(const std::vector<PoseKey>& keys, const PerBone<Track>& rotation
   }
 
   Track hips{.target = std::string(NameOf(Hips)), .property = Track::Property::Position, .keys = {}};
-  const float length = keys.at(keys.size() - 1).time;
-  const int steps = ToInt(std::ceil(length / kGroundingInterval));
-  for (int step = 0; step <= steps; ++step) {
-    const float time = length * InverseLerp(0, steps, step);
+  for (const float time : GroundingTimes(keys)) {
     const float height =
         Lerp(GroundedHipsHeight(rotations, time, loops), skeleton::kHipsHeight, aloftness.At(time, loops).y);
     hips.keys.push_back({time, offsets.At(time, loops) + kUp * height});

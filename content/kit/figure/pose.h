@@ -15,10 +15,13 @@ struct Tilt {
 
 /// An arm, against the torso. It starts hanging down, and is spread, then swung, then turned.
 ///
-///     straight ahead  {.swing = 90}                 T-pose            {.spread = 90}
-///     up in a V       {.swing = 170, .spread = 30}  hands up!         {.swing = 90, .spread = 85, .bend =
-///     90} holding a tray  {.bend = 90}                  hand on the hip   {.swing = -45, .turn = 90, .bend =
-///     95} on the chest    {.swing = 25, .turn = 60, .bend = 110}
+///     straight ahead   {.swing = 90}
+///     out to the side  {.spread = 90}
+///     up in a V        {.swing = 170, .spread = 30}
+///     hands up!        {.swing = 90, .spread = 85, .bend = 90}
+///     holding a tray   {.bend = 90}
+///     hand on the hip  {.swing = -45, .turn = 90, .bend = 95}
+///     on the chest     {.swing = 25, .turn = 60, .bend = 110}
 ///
 /// The head is big: an arm that is swung overhead needs a spread of 15 or more to pass it.
 struct Arm {
@@ -39,7 +42,7 @@ struct Leg {
   float spread = 0;   ///< Out to the side.
   float turn = 0;     ///< Outwards about the upright, as for splayed toes.
   float bend = 0;     ///< The knee, 0 to 150.
-  float toe = 0;      ///< The ankle: up to 60 points the toes, and down to -45 lifts them.
+  float toe = 0;      ///< The ankle: up to 50 points the toes, and down to -35 lifts them.
   bool flat = false;  ///< The ankle keeps the sole level, and `toe` counts from there.
 };
 
@@ -72,8 +75,8 @@ struct PoseKey {
 /// A clip that moves smoothly through the poses and holds the last. The animator fades into it from whatever
 /// came before, so it need not start from standing.
 ///
-///     const AnimationClip bow = Clip({{0, {}}, {0.4f, {.spine = {.pitch = 70}}}, {1, {}}}).WithEvent(1,
-///     "Bowed");
+///     const AnimationClip bow = Clip({{0, {}}, {0.4f, {.spine = {.pitch = 70}}}, {1, {}}});
+///     controller.When("Bow", bow.WithEvent(1, "Bowed"));
 AnimationClip Clip(const std::vector<PoseKey>& keys);
 
 /// A clip that holds one pose.
