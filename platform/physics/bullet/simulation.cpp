@@ -119,8 +119,9 @@ void Simulation::ExcuseOverlapsWithinFigures(std::span<const TrackedCollider> co
     if (!part.IsSolid() || !part.isSimulated) continue;
     for (const TrackedCollider& other : colliders) {
       const bool isFellow = other.IsSolid() && other.figure == part.figure && other.body != part.body;
-      if (isFellow && part.volume.Overlaps(other.volume))
+      if (isFellow && part.volume.Overlaps(other.volume)) {
         KeepFromColliding(JointEndFor(*part.body), *other.body);
+      }
     }
   }
 }

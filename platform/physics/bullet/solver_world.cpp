@@ -13,6 +13,7 @@ constexpr float kRestingDepth = 0.002f;  ///< Metres of overlap that are left al
 constexpr float kTouchingGap = 0.005f;   ///< Metres.
 constexpr float kSlowestBounce = 1;      ///< Metres a second.
 constexpr float kSecondsToFallAsleep = 0.4f;
+constexpr float kDeepContactGive = 0.3f;  ///< 0 is rigid; at 1 a contact does half its work in a run.
 
 /// The usual pools take megabytes to set up; these spill over to the heap when they are full.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -24,6 +25,16 @@ btDefaultCollisionConstructionInfo SmallPools() {
 
 Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
   return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
+}
+
+/// A deep contact is undone slowly, and gives way under load: a body that is pinched, or has a bar caught
+/// between two of its parts, would otherwise be torn by contacts that cannot all be satisfied.
+void SoftenIfDeep(btManifoldPoint& point, float inverseMass, const btContactSolverInfo& settings) {
+  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
+  const bool isDeep = point.m_distance1 <= -deepest;
+  point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_CFM;
+  point.m_contactCFM = isDeep ? kDeepContactGive * inverseMass * settings.m_timeStep : 0;
+  if (isDeep) point.m_distance1 = -deepest;
 }
 
 }  // namespace
@@ -49,15 +60,14 @@ void SolverWorld::Advance(float seconds, ContactBook& contacts) {
 }
 
 void SolverWorld::solveConstraints(btContactSolverInfo& settings) {
-  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
   for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
     btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
-    if (manifold.getNumContacts() > 0) Vet(manifold, deepest);
+    if (manifold.getNumContacts() > 0) Vet(manifold);
   }
   btDiscreteDynamicsWorld::solveConstraints(settings);
 }
 
-void SolverWorld::Vet(btPersistentManifold& manifold, float deepest) {
+void SolverWorld::Vet(btPersistentManifold& manifold) {
   const Solid& firstSolid = Solid::Of(*manifold.getBody0());
   const Solid& secondSolid = Solid::Of(*manifold.getBody1());
   const TrackedCollider& first = firstSolid.ColliderAt(manifold.getContactPoint(0).m_index0);
@@ -67,7 +77,7 @@ void SolverWorld::Vet(btPersistentManifold& manifold, float deepest) {
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     btManifoldPoint& point = manifold.getContactPoint(index);
-    point.m_distance1 = std::max(point.m_distance1, -deepest);
+    SoftenIfDeep(point, firstSolid.rigid.getInvMass() + secondSolid.rigid.getInvMass(), getSolverInfo());
     point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
     if (point.getDistance() < closest->getDistance()) closest = &point;

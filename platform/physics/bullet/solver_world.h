@@ -31,7 +31,7 @@ class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
   /// Driven solids are told their velocities; Bullet would guess them from their jumps.
   void saveKinematicState(btScalar) override {}
   void solveConstraints(btContactSolverInfo& settings) override;
-  void Vet(btPersistentManifold& manifold, float deepest);
+  void Vet(btPersistentManifold& manifold);
 
   ContactBook* _contacts = nullptr;
 };

@@ -220,6 +220,18 @@ TEST_F(FigureTest, AHandThatIsPosedIntoATriggerEntersAndLeavesOnce) {
   EXPECT_EQ(std::pair(counter->enters, counter->exits), std::pair(1, 1));
 }
 
+TEST_F(FigureTest, ABarThatRunsThroughTheBodyDoesNotFlingItsLimbs) {
+  const Ref<Collider> bar = SceneObject::Create("Bar")->Add<BoxCollider>(Vec3(4, 0.1f, 0.1f));
+  for (bar->center.y = 0.6f; bar->center.y < 1.6f; bar->center.y += 0.05f) {
+    Make(clips::Run());
+    GoLimp({0, 1, 6});
+    for (int frame = 0; frame < 20; ++frame) {
+      RunFrames();
+      ASSERT_LT(FastestBodySpeed(), 8) << bar->center.y;
+    }
+  }
+}
+
 TEST_F(FigureTest, APushedRagdollFallsLikeABodyAndComesToRest) {
   SceneObject::Create("Floor")->Add<BoxCollider>(Vec3(60, 2, 60))->center = kDown;
   const struct {
