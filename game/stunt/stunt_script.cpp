@@ -1,0 +1,114 @@
+#include "game/stunt/stunt_script.h"
+
+#include "game/hud/ui_manager.h"
+#include "platform/engine/input.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace Taluvex {
+
+void StuntScript::OnFirstFrame() {
+  StartRoutine(CheckTapRoutine());
+  animator = object().Get<Animator>();
+  if (pathCreator) pathCreator->updated.Add(this, &StuntScript::OnPathChanged);
+  continueButton->onClick.Add(this, &StuntScript::OnContinueClicked);
+}
+
+void StuntScript::OnFrame() {
+  if (input::PointerPressed() && !_isTapped) {
+    _isTapped = true;
+    OnFirstTap();
+  }
+  if (isRunning) UpdateDistance(speed);
+}
+
+void StuntScript::OnFirstTap() {
+  UIManager::Instance->DisableStartGUI();
+}
+
+Routine StuntScript::CheckTapRoutine() {
+  co_await Until([this] { return _isTapped; });
+  OnFirstSequence.Raise();
+}
+
+void StuntScript::UpdateDistance(float pathSpeed) {
+  if (pathCreator) rider.Advance(Carrier(), *pathCreator, pathSpeed);
+}
+
+void StuntScript::OnPathChanged() {
+  rider.Resync(Carrier(), *pathCreator);
+}
+
+void StuntScript::ChangeAnimation(std::string_view from, std::string_view to) {
+  animator->SetBool(from, false);
+  animator->SetBool(to, true);
+}
+
+void StuntScript::After(float seconds, std::function<void()> action) {
+  tween::DelayedCall(this, seconds, std::move(action));
+}
+
+Tween StuntScript::CoastToStop(float seconds) {
+  isRunning = false;
+  return SlowDown(seconds, [this](float pace) { UpdateDistance(speed * pace); });
+}
+
+Tween StuntScript::SlowDown(float seconds, PaceListener listener) {
+  return tween::Float(this, 1, 0, seconds, std::move(listener)).SetEase(Ease::OutQuint);
+}
+
+Tween StuntScript::GatherSpeed(float seconds) {
+  return SpeedUp(seconds, [this](float pace) { UpdateDistance(speed * pace); });
+}
+
+Tween StuntScript::SpeedUp(float seconds, PaceListener listener, Ease ease) {
+  return tween::Float(this, 0, 1, seconds, std::move(listener)).SetEase(ease);
+}
+
+void StuntScript::PopUp(SceneObject& hitBox) {
+  tween::Scale(hitBox.transform(), 1, 0.15f).SetEase(Ease::OutSine);
+}
+
+void StuntScript::TakePose(std::function<void(float)> setWeight) {
+  tween::Float(this, 0, 1, 0.5f, std::move(setWeight));
+}
+
+void StuntScript::ReleasePose(float seconds) {
+  tween::Float(this, 1, 0, seconds, [this](float weight) { AnimateWeight(weight); }).SetEase(Ease::InSine);
+}
+
+void StuntScript::ActivateButton() {
+  tween::Scale(uiButton->transform(), 1, 1).SetEase(Ease::OutBounce);
+}
+
+void StuntScript::ShrinkContinueButton() {
+  tween::Scale(uiButton->transform(), 0, 1).SetEase(Ease::InBounce);
+}
+
+void StuntScript::Fall(bool activate, const FallStyle& style) {
+  isRagdoll = true;
+  continueButton->object().SetActive(false);
+  if (style.endsTweens) tween::KillAll();
+  // Scheduled before anything that a faulty scene could break, so that a fall always ends the level.
+  After(style.failDelay, [this] { DelayedFail(); });
+  tween::Float(this, 1, 0, 0.1f, [this](float weight) { AnimateWeight(weight); });
+  SwitchRagdoll(*animator, Body().colliders, activate, style.switches);
+}
+
+void StuntScript::DelayedFail() {
+  UIManager::Instance->LevelFail();
+}
+
+void StuntScript::ApplyForce(float force) {
+  Shove(LeadBody(Body().colliders), obstacle->transform().Forward(), force);
+}
+
+void StuntScript::Celebrate() {
+  if (!isRagdoll) PlayCelebration();
+}
+
+void StuntScript::CompleteLevel(VirtualCamera& camera) {
+  UIManager::Instance->LevelComplete();
+  camera.lookAt = Carrier();
+}
+
+}  // namespace Taluvex
