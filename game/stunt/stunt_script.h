@@ -47,6 +47,8 @@ class StuntScript : public Component {
   /// Completes the level. After a fall it does nothing.
   void Celebrate();
 
+  /// The limbs for which the scene must supply handles, in the order of `Rig::hitBoxs`.
+  virtual const Limbs& LimbsWithHandles() const = 0;
   bool HasFallen() const { return isRagdoll; }
   float DistanceTravelled() const { return rider.distance; }
 

@@ -23,6 +23,7 @@ class PoseStunt : public StuntScript {
   /// Hides the handles and Continue, and schedules the pose's fade.
   void DeactivateHitBox();
 
+  const Limbs& LimbsWithHandles() const final { return kAllLimbs; }
   void OnFirstFrame() override;
 
  protected:

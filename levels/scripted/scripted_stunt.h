@@ -27,6 +27,7 @@ class ScriptedStunt : public StuntScript, public Rig {
   /// Ends every tween, lets him go limp, and fails the level 2 s later.
   void RagdollControl(bool activate) override;
 
+  const Limbs& LimbsWithHandles() const final { return _posing.limbs; }
   void OnFrame() override;
 
  protected:

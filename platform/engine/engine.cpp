@@ -7,6 +7,7 @@
 #endif
 
 #include "platform/animation/animator.h"
+#include "platform/cameras/camera_director.h"
 #include "platform/engine/engine_state.h"
 #include "platform/engine/input.h"
 #include "platform/engine/timing.h"
@@ -85,6 +86,7 @@ void Engine::Step(float seconds) {
   Animator::AdvanceAll();
   RunPhysicsSteps(world);
   world.RunLateFrameCalls();
+  CameraDirector::DirectAll();
   ParticleSystem::AdvanceAll();
   drawing.Raise();
   routines.Resume(Wait::Phase::EndOfFrame);

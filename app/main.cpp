@@ -1,0 +1,16 @@
+#include <cstdio>
+#include <random>
+
+#include "content/stunt_game.h"
+#include "platform/engine/engine.h"
+#include "platform/storage/files.h"
+#include "platform/window/window.h"
+
+int main(int argumentCount, char** /*arguments*/) {
+  if (argumentCount > 1) {
+    std::fputs("stunt takes no arguments\n", stderr);
+    return 2;
+  }
+  Engine engine({.dataFolder = UserDataFolder("stunt"), .randomSeed = std::random_device()()});
+  return RunInWindow(engine, StuntGame(), "Stunt!");
+}

@@ -1,0 +1,163 @@
+#include "content/kit/set/set.h"
+
+#include "content/kit/set/pose_handle.h"
+#include "game/progress/game_manager.h"
+#include "platform/cameras/camera_director.h"
+#include "platform/particles/effects.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+
+namespace kit {
+namespace {
+
+using namespace Taluvex;
+
+/// Cues and the probe that sets them off meet on a layer of their own.
+constexpr int kCueLayer = 9;
+constexpr float kProbeRadius = 0.05f;
+
+/// The event of one cue, without the object that its trigger passes along.
+struct Cue final : Component {
+  void Fire() { reached.Raise(); }
+
+  Event<> reached;
+};
+
+void AddCamera(Scene& scene) {
+  const Ref<SceneObject> camera = scene.Create("Main Camera");
+  camera->Add<Camera>();
+  camera->Add<CameraDirector>();
+}
+
+void BuildImpact(SceneObject& root) {
+  root.Add<ParticleSystem>(effects::Sparks());
+}
+
+}  // namespace
+
+Set::Set(Scene& scene, SetSettings settings)
+    : scene(scene),
+      hud(MakeHud(scene, std::move(settings.objective))),
+      posing(scene.Create("Posing")->Add<EffectorManager>()),
+      referee(scene.Create("Referee")->Add<Referee>()),
+      _impact(scene.assets.Make<Template>("Impact", BuildImpact)) {
+  if (settings.isInPlayingOrder) scene.Create("GameManager")->Add<GameManager>();
+  scene.Create("Environment")->Add<Environment>(settings.atmosphere);
+  AddCamera(scene);
+  physics::SetTouchedLayers(kHandleLayer, 0);
+  physics::SetTouchedLayers(kCueLayer, layers::MaskOf(kCueLayer));
+
+  posing->leftObject = hud.leftArrow;
+  posing->rightObject = hud.rightArrow;
+  // Hit boxes outlast their markers, and must not be dragged unseen.
+  hud.continueButton->onClick.Add(posing, &Component::SetEnabled, false);
+  OnFall().Add(posing, &Component::SetEnabled, false);
+}
+
+SceneObject& Set::BringOnStuntman(const Role& role) {
+  _speed = role.speed;
+  path = scene.Create("Path")->Add<Path>(role.path);
+  carrier = scene.Create("Carrier", path->PointAt(0))->transform();
+  carrier->SetRotation(path->RotationAt(0));
+  stuntman = MakeFigure(carrier->object(), role.look, role.moves, {.isPosable = true});
+  for (const Ref<Collider>& collider : stuntman.colliders) collider->object().tag = kBodyTag;
+  AddCueProbe();
+  referee->finished.Add(Emitter(carrier->object(), effects::Confetti(), {0, 1, 0}), &ParticleSystem::Play);
+  return *stuntman.object;
+}
+
+void Set::AddCueProbe() {
+  const Ref<SceneObject> probe = carrier->object().CreateChild("Stuntman");
+  probe->tag = kCarrierTag;
+  probe->layer = kCueLayer;
+  probe->Add<SphereCollider>(kProbeRadius);
+  HeldBody(*probe, 1);
+  // In many levels the carrier travels on without him.
+  OnFall().Add(probe, &SceneObject::SetActive, false);
+}
+
+void Set::FillRig(Rig& rig, const Limbs& handles) {
+  rig = RigOf(stuntman);
+  for (const Limb limb : handles) {
+    SceneObject& hitBox = PoseHandle::Make(rig, limb)->object();
+    rig.hitBoxs.push_back(hitBox);
+    OnFall().Add(Ref(&MarkerOf(hitBox.transform())), &SceneObject::SetActive, false);
+  }
+}
+
+void Set::Wire(StuntScript& level, Rig& rig) {
+  FillRig(rig, level.LimbsWithHandles());
+  level.pathCreator = path;
+  level.continueButton = hud.continueButton;
+  level.uiButton = hud.continueRect;
+  level.OnFirstSequence.Add(&level, &StuntScript::FirstSequence);
+  posing->ShowUpButton.Add(&level, &StuntScript::ActivateButton);
+}
+
+Ref<VirtualCamera> Set::Film(const Framing& framing) {
+  const Ref<VirtualCamera> camera = scene.Create("Virtual Camera")->Add<VirtualCamera>();
+  camera->transform().SetRotation(Euler({framing.pitch, framing.yaw, 0}));
+  camera->priority = framing.priority;
+  camera->follow = framing.subject ? framing.subject : stuntman.animator->Bone(HumanBone::Hips);
+  camera->followOffset = framing.offset;
+  camera->distance = framing.distance;
+  camera->fieldOfView = framing.fieldOfView;
+  camera->blendSeconds = framing.blendSeconds;
+  // Level scripts aim cameras at his carrier, which is at his feet, or at his fallen body.
+  camera->aimOffset = {0, 0.7f, 0};
+  return camera;
+}
+
+Event<>& Set::ToFreezeAt(Vec3 point, float slowSeconds) {
+  const float coast = _speed * slowSeconds / 6;
+  return CueAt(path->ClosestDistance(point) - coast);
+}
+
+Event<>& Set::OnFinish(Vec3 point) {
+  OnReach(point).Add(referee, &Referee::CallFinish);
+  return referee->finished;
+}
+
+Event<>& Set::CueAt(float distance) {
+  // Deeper than he runs in the longest frame, even at the doubled speed of a second click on Continue.
+  const Vec3 size{3, 3, 2};
+  const Ref<SceneObject> gate = scene.Create("Cue", path->PointAt(distance));
+  gate->layer = kCueLayer;
+  gate->transform().SetRotation(path->RotationAt(distance));
+  const auto volume = Solid(*gate, shape::Box{.at = {0, 0, size.z / 2 + kProbeRadius}, .size = size});
+  const Ref<Cue> cue = gate->Add<Cue>();
+  MakeTrigger(*volume, kCarrierTag)->onTriggerEnterCallback.Add(cue, &Cue::Fire);
+  return cue->reached;
+}
+
+Vec3 Set::PointAtZ(float z) const {
+  constexpr int kHalvings = 20;
+  float before = 0;
+  float beyond = path->Length();
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const float middle = (before + beyond) / 2;
+    (path->PointAt(middle).z < z ? before : beyond) = middle;
+  }
+  return path->PointAt(beyond);
+}
+
+Ref<GenericTrigger> Set::MakeTrigger(Collider& volume, std::string tag) {
+  volume.SetTrigger(true);
+  const Ref<GenericTrigger> trigger = volume.object().Add<GenericTrigger>();
+  trigger->comparisonTag = std::move(tag);
+  return trigger;
+}
+
+void Set::MakeHazard(GenericTrigger& sensor) {
+  sensor.isParticleApplicable = true;
+  sensor.hitParticlePrefab = {_impact};
+  sensor.onTriggerEnterCallback.Add(referee, &Referee::CallFall);
+}
+
+void Set::KnockDown(Ref<StuntScript> level, float force) {
+  OnFall().Add(level, &StuntScript::RagdollControl, true);
+  OnFall().Add(level, &StuntScript::ApplyForce, force);
+}
+
+}  // namespace kit

@@ -1,0 +1,11 @@
+#pragma once
+
+class Scene;
+
+/// The level scenes. Each is built by the function in the file of its name.
+namespace level_scenes {
+
+void Jump(Scene& scene);
+void HighJump(Scene& scene);
+
+}  // namespace level_scenes
