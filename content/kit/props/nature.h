@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+/// Models to dress a set with. Each stands on its origin and faces +z unless it says otherwise; place them
+/// with `MeshBuilder::Add`, so that a whole backdrop is one mesh.
+namespace kit::props {
+
+inline constexpr Color kLeafGreen = Rgb(0x4cb84a);
+inline constexpr Color kWood = Rgb(0xb5793f);
+
+/// 4.5 m tall, with a round crown.
+MeshBuilder Tree(Color leaves = kLeafGreen);
+/// 5 m tall.
+MeshBuilder Pine();
+/// 1 m tall.
+MeshBuilder Bush(Color leaves = kLeafGreen);
+/// 1 m across.
+MeshBuilder Rock(Color color = Rgb(0x9aa0a8));
+/// A desert cactus with two arms, 3 m tall.
+MeshBuilder Saguaro();
+
+/// Hills all around, some 70 m from the origin.
+MeshBuilder Hills(Color color);
+
+}  // namespace kit::props

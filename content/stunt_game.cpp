@@ -1,0 +1,33 @@
+#include "content/stunt_game.h"
+
+#include "content/scenes/scene_list.h"
+#include "content/start_up/sdk_resource.h"
+#include "content/start_up/start_up_scene.h"
+#include "core/update/batched_update.h"
+#include "core/update/central_delay.h"
+#include "game/progress/level_save.h"
+#include "sdk/adverts/ad_manager.h"
+#include "sdk/analytics/ga_handler.h"
+#include "sdk/start_up/kelvane.h"
+
+namespace {
+
+/// A scene's place here is its build index, which players have stored: add new levels at the end.
+std::vector<SceneRecipe> PlayingOrder() {
+  using namespace level_scenes;
+  return {
+      {"start_up", StartUpScene},
+      {"jump", Jump},
+      {"high_jump", HighJump},
+  };
+}
+
+}  // namespace
+
+Application StuntGame() {
+  return {.identifier = "stunt",
+          .scenes = PlayingOrder(),
+          .entryPoints = {AddSdkResource, BatchedUpdate::CreateSingletonReference,
+                          CentralDelay::CreateSingletonReference, KelvaneSDK::Kelvane::InitialLoad,
+                          AdManager::OnGameStart, GAHandler::OnGameStart, Taluvex::LevelSave::OnGameStart}};
+}
