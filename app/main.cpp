@@ -3,7 +3,7 @@
 
 #include "content/stunt_game.h"
 #include "platform/engine/engine.h"
-#include "platform/storage/files.h"
+#include "platform/storage/data_folder.h"
 #include "platform/window/window.h"
 
 int main(int argumentCount, char** /*arguments*/) {

@@ -11,7 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/vendor/analytics.h"
+#include "platform/vendor/local_analytics_sdk.h"
 
 namespace playtest {
 namespace {
@@ -90,6 +90,10 @@ std::optional<Vec2> ButtonOnScreen(std::string_view name) {
 
 std::vector<std::string> Outcomes() {
   std::vector<std::string> outcomes;
+  for (const ProgressionEvent& event : LocalAnalyticsSdk::Current().progressionEvents) {
+    const bool isOutcome = event.status == ProgressionStatus::Complete || event.status == ProgressionStatus::Fail;
+    if (isOutcome) outcomes.push_back(NameOf(event.status));
+  }
   return outcomes;
 }
 

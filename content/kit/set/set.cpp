@@ -3,7 +3,7 @@
 #include "content/kit/set/pose_handle.h"
 #include "game/progress/game_manager.h"
 #include "platform/cameras/camera_director.h"
-#include "platform/particles/effects.h"
+#include "platform/particles/stock_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -28,6 +28,21 @@ void AddCamera(Scene& scene) {
   const Ref<SceneObject> camera = scene.Create("Main Camera");
   camera->Add<Camera>();
   camera->Add<CameraDirector>();
+}
+
+Rig RigOf(const Figure& figure) {
+  const auto& [leftLeg, rightLeg, leftArm, rightArm, head] = figure.limbs;
+  return {.leftLegObject = leftLeg.object,
+          .rightLegObject = rightLeg.object,
+          .leftArmObject = leftArm.object,
+          .rightArmObject = rightArm.object,
+          .headObject = head.object,
+          .leftFoot = leftLeg.bone,
+          .rightFoot = rightLeg.bone,
+          .leftHand = leftArm.bone,
+          .rightHand = rightArm.bone,
+          .head = head.bone,
+          .colliders = figure.colliders};
 }
 
 void BuildImpact(SceneObject& root) {
@@ -60,7 +75,7 @@ SceneObject& Set::BringOnStuntman(const Role& role) {
   path = scene.Create("Path")->Add<Path>(role.path);
   carrier = scene.Create("Carrier", path->PointAt(0))->transform();
   carrier->SetRotation(path->RotationAt(0));
-  stuntman = MakeFigure(carrier->object(), role.look, role.moves, {.isPosable = true});
+  stuntman = MakeFigure(carrier->object(), role.look, role.moves, {.name = "Stuntman", .posable = true});
   for (const Ref<Collider>& collider : stuntman.colliders) collider->object().tag = kBodyTag;
   AddCueProbe();
   referee->finished.Add(Emitter(carrier->object(), effects::Confetti(), {0, 1, 0}), &ParticleSystem::Play);

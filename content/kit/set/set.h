@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/kit/figure/figure.h"
-#include "content/kit/figure/looks.h"
 #include "content/kit/hud.h"
 #include "content/kit/set/prop.h"
 #include "content/kit/set/referee.h"

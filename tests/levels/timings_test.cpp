@@ -1,0 +1,132 @@
+#include "game/hud/ui_manager.h"
+#include "game/stunt/stunt_script.h"
+#include "game/triggers/generic_trigger.h"
+#include "platform/engine/timing.h"
+#include "tests/playtest/level_test.h"
+
+namespace {
+
+using namespace Taluvex;
+
+/// The seconds in which the levels differ.
+struct Timings {
+  std::string scene;
+  Limbs posed;
+  float handles;  ///< From the start of the slow-down until the handles appear.
+  float stop;     ///< The length of the slow-down.
+  float resume;   ///< From Continue until he is back at full speed.
+  float hold;     ///< From Continue until the pose begins to fade.
+  float fade;
+  float fail = 2;  ///< From a fall until the HUD hears of it.
+};
+
+// clang-format off
+const std::vector<Timings> kTimings{
+    // scene          posed limbs    handles  stop   resume  hold   fade
+    {"jump",          kBothLegs,     2.625f,  3.5f,  2,      0.5f,  2},
+    {"high_jump",     kLegsAndHead,  1.125f,  1.5f,  2,      0.85f, 1.5f},
+};
+// clang-format on
+
+class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings> {
+ protected:
+  static constexpr float kTolerance = 0.06f;
+
+  TimingsTest() {
+    frameSeconds = 0.01f;
+    Open(GetParam().scene);
+    _level = scenes::Find<StuntScript>();
+    _rig = _level->object().Get<Rig>();
+    Tap();
+  }
+
+  /// Runs a frame and gives his path speed in it.
+  float Step() {
+    const float before = _level->DistanceTravelled();
+    RunFrames();
+    return (_level->DistanceTravelled() - before) / frameSeconds;
+  }
+
+  /// Stops just inside the slow-down: the first frame that takes a little, but not all, off his speed.
+  void RunToTheSlowDown() {
+    const auto isSlowing = [this] {
+      const float share = Step() / _level->speed;
+      return share > 0.8f && share < 0.99f;
+    };
+    while (!isSlowing()) ASSERT_LT(timing::Now(), 30);
+    _mark = timing::Now() - frameSeconds;
+  }
+
+  /// The seconds from the last mark until `condition` holds.
+  float TimeUntil(const std::function<bool()>& condition) {
+    EXPECT_TRUE(RunUntil(condition, 10));
+    return static_cast<float>(timing::Now() - _mark);
+  }
+
+  /// Poses nothing, and takes the triggers away so that only the script's own timers run.
+  void ReachContinue() {
+    RunToTheSlowDown();
+    for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+    RunSeconds(4);
+    _level->ActivateButton();
+    Do("wait continue\nclick continue");
+    _mark = timing::Now() - frameSeconds;
+  }
+
+  float Weight() const { return _rig->Constraint(GetParam().posed.front()).weight; }
+
+  Ref<StuntScript> _level;
+  Ref<Rig> _rig;
+  double _mark = 0;
+};
+
+TEST_P(TimingsTest, TheRightHandlesAppearOnTime) {
+  RunToTheSlowDown();
+  EXPECT_NEAR(TimeUntil([this] { return Weight() > 0; }), GetParam().handles, kTolerance);
+  RunSeconds(2);
+  for (const Limb limb : kAllLimbs) {
+    const bool isPosed = std::ranges::count(GetParam().posed, limb);
+    EXPECT_EQ(playtest::HandleOnScreen(limb).has_value(), isPosed) << static_cast<int>(limb);
+    EXPECT_EQ(_rig->Constraint(limb).weight, isPosed ? 1 : 0) << static_cast<int>(limb);
+  }
+}
+
+TEST_P(TimingsTest, HeCoastsASixthOfTheSlowDownAtFullSpeed) {
+  RunToTheSlowDown();
+  const float start = _level->DistanceTravelled();
+  RunSeconds(4);
+  const float secondsAtFullSpeed = (_level->DistanceTravelled() - start) / _level->speed + 1.5f * frameSeconds;
+  EXPECT_NEAR(6 * secondsAtFullSpeed, GetParam().stop, kTolerance);
+}
+
+TEST_P(TimingsTest, ThePoseIsHeldAndThenFades) {
+  ReachContinue();
+  EXPECT_NEAR(TimeUntil([this] { return Weight() < 1; }), GetParam().hold, kTolerance);
+  EXPECT_NEAR(TimeUntil([this] { return Weight() == 0; }), GetParam().hold + GetParam().fade, kTolerance);
+}
+
+TEST_P(TimingsTest, HeGathersSpeedAgain) {
+  ReachContinue();
+  RunSeconds(0.1f);
+  float fastest = Step();
+  for (float speed = Step(); speed > fastest; speed = Step()) fastest = speed;
+  const float seconds = fastest > 0 ? timing::Now() - _mark : 0;
+  EXPECT_NEAR(seconds, GetParam().resume, kTolerance);
+}
+
+TEST_P(TimingsTest, AFallIsReportedAfterItsDelayAndNoCelebrationUndoesIt) {
+  Do("wait handles");
+  for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+  _mark = timing::Now();
+  _level->RagdollControl(true);
+  _level->Celebrate();
+  const float seconds = TimeUntil([] { return !playtest::Outcomes().empty(); });
+  EXPECT_NEAR(seconds - UIManager::kPanelDelay, GetParam().fail, kTolerance);
+  RunSeconds(1);
+  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TimingsTest, testing::ValuesIn(kTimings),
+                         [](const auto& level) { return level.param.scene; });
+
+}  // namespace
