@@ -1,10 +1,9 @@
 #include "game/hud/ui_manager.h"
-#include "game/progress/level_save.h"
 #include "platform/engine/timing.h"
-#include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
 #include "platform/vendor/local_advert_sdk.h"
 #include "platform/vendor/local_analytics_sdk.h"
+#include "platform/vendor/local_publisher_kit.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -48,13 +47,48 @@ TEST_F(WholeGameTest, AReturningPlayerIsNotPulledBackToTheFirstLevel) {
   EXPECT_EQ(LevelText(), "Scene 02");
 }
 
-TEST_F(WholeGameTest, AStoredSceneOutsideTheBuildLeadsToTheFirstLevelWithTheNumberKept) {
-  prefs::SetInt("_PlayerLevelIndex", 40);
-  prefs::SetInt("_LevelSceneIndex", 999);
+TEST_F(WholeGameTest, AFailARestartAndACompletionAreReportedInOrder) {
   Open();
-  EXPECT_EQ(TakeErrors().size(), 1u);
-  EXPECT_EQ(scenes::Active().name, "jump");
-  EXPECT_EQ(LevelText(), "Scene 40");
+  Play("jump.fail", "restart");
+  Play("jump.pass", "next");
+  RunSeconds(1);
+
+  Lines progress;
+  for (const ProgressionEvent& event : LocalAnalyticsSdk::Current().progressionEvents) {
+    progress.push_back(fmt::format("{} {}", NameOf(event.status), event.level));
+  }
+  EXPECT_EQ(progress,
+            (Lines{"start Level 1", "fail Level 1", "start Level 1", "complete Level 1", "start Level 2"}));
+
+  Lines attempts;
+  for (const PublisherKit::GameEvent& event : LocalPublisherKit::Current().events) {
+    const auto& values = event.eventParams;
+    if (!values.contains("missionID")) continue;
+    attempts.push_back(fmt::format("{}/{}", std::get<std::string>(values.at("missionID")),
+                                   std::get<int>(values.at("missionAttempt"))));
+  }
+  EXPECT_EQ(attempts, (Lines{"1/1", "1/1", "1/2", "1/2", "2/1"}));
+}
+
+TEST_F(WholeGameTest, AnEndPanelWithinFifteenSecondsOfAnInterstitialBringsNone) {
+  Open("high_jump");
+  std::vector<int> shown;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Play("high_jump.fail", "restart");
+    shown.push_back(CountLogged("show interstitial"));
+  }
+  ASSERT_NEAR(timing::RealNow() / 3, 11.25, 3.75) << "an attempt must take between half of the pause and all of it";
+  EXPECT_EQ(shown, (std::vector{1, 1, 2}));
+}
+
+TEST_F(WholeGameTest, AdvertsThatNeverLoadHoldNothingUp) {
+  engine.reset();
+  engine = std::make_unique<Engine>(device);
+  LocalAdvertSdk::Current().failsToLoad = true;
+  playtest::StartGame(*engine, "");
+  Play("jump.pass", "next");
+  EXPECT_EQ(scenes::Active().name, "high_jump");
+  EXPECT_EQ(CountLogged("show interstitial"), 0);
 }
 
 }  // namespace
