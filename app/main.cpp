@@ -11,6 +11,8 @@ int main(int argumentCount, char** /*arguments*/) {
     std::fputs("stunt takes no arguments\n", stderr);
     return 2;
   }
-  Engine engine({.dataFolder = UserDataFolder("stunt"), .randomSeed = std::random_device()()});
+  Engine engine({.dataFolder = UserDataFolder("stunt"),
+                 .randomSeed = std::random_device()(),
+                 .culture = Culture::OfSystem()});
   return RunInWindow(engine, StuntGame(), "Stunt!");
 }

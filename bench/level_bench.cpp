@@ -37,7 +37,9 @@ struct OpenLevel {
     player.Perform(playtest::ParseTake("wait start\nwait 0.5"));
   }
 
-  void Perform(const std::string& ending) { player.Perform(playtest::ReadTake("tests/takes/" + name + ending)); }
+  void Perform(const std::string& ending) {
+    player.Perform(playtest::ReadTake("tests/takes/" + name + ending));
+  }
 
   std::string name;
   TemporaryFolder dataFolder;

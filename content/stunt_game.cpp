@@ -6,7 +6,7 @@
 #include "core/update/batched_update.h"
 #include "core/update/central_delay.h"
 #include "game/progress/level_save.h"
-#include "sdk/adverts/ad_manager.h"
+#include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/ga_handler.h"
 #include "sdk/start_up/kelvane.h"
 
@@ -27,7 +27,8 @@ std::vector<SceneRecipe> PlayingOrder() {
 Application StuntGame() {
   return {.identifier = "stunt",
           .scenes = PlayingOrder(),
-          .entryPoints = {AddSdkResource, BatchedUpdate::CreateSingletonReference,
-                          CentralDelay::CreateSingletonReference, KelvaneSDK::Kelvane::InitialLoad,
-                          AdManager::OnGameStart, GAHandler::OnGameStart, Taluvex::LevelSave::OnGameStart}};
+          .entryPoints = {AddSdkResource, quorin::core::BatchedUpdate::CreateSingletonReference,
+                          quorin::core::CentralDelay::CreateSingletonReference,
+                          KelvaneSDK::Kelvane::InitialLoad, ostaryn::AdManager::OnGameStart,
+                          Taluvex::GAHandler::OnGameStart, Taluvex::LevelSave::OnGameStart}};
 }

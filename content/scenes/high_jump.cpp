@@ -17,7 +17,7 @@ constexpr float kTakeOff = 10;
 constexpr float kStandstill = 11.4f;
 constexpr float kBars = 12.2f;
 constexpr float kLanding = 14.6f;
-constexpr float kFinish = 16;
+constexpr float kFinish = 20.5f;
 
 constexpr float kLowerBar = 1.4f;
 constexpr float kUpperBar = 2.85f;
@@ -37,13 +37,21 @@ MeshBuilder Grandstand() {
     stand.Box({.at = {bench.x, bench.y / 2, 0}, .size = {1.1f, bench.y, 12}, .color = Rgb(0xdfe6f0)});
     for (int seat = 0; seat < 10; ++seat) {
       const Vec3 at = bench + Vec3(0, 0, seat * 1.15f - 5.4f + row % 2 * 0.5f);
-      stand.Dome({.at = at, .size = {0.5f, 0.62f, 0.6f}, .color = shirts[(seat * 3 + row * 5) % 7], .segments = 6})
+      stand
+          .Dome({.at = at,
+                 .size = {0.5f, 0.62f, 0.6f},
+                 .color = shirts[(seat * 3 + row * 5) % 7],
+                 .segments = 6})
           .Sphere({.at = at + kUp * 0.76f, .radius = 0.21f, .color = skins[(seat + row) % 3], .segments = 6});
     }
   }
   for (int stripe = 0; stripe < 8; ++stripe) {
     const float z = stripe * 1.5f - 5.25f;
-    stand.Box({.at = {-2, 5.2f, z}, .size = {4.6f, 0.12f, 1.5f}, .turn = {0, 0, -10}, .color = stripe % 2 ? kWhite : kRed})
+    stand
+        .Box({.at = {-2, 5.2f, z},
+              .size = {4.6f, 0.12f, 1.5f},
+              .turn = {0, 0, -10},
+              .color = stripe % 2 ? kWhite : kRed})
         .Box({.at = {0.6f, 0.45f, z}, .size = {0.1f, 0.9f, 1.4f}, .color = stripe % 2 ? kYellow : kBlue});
   }
   return stand.Box({.at = {-4, 2.8f, 0}, .size = {0.2f, 5.6f, 12}, .color = kBlue});
@@ -52,13 +60,14 @@ MeshBuilder Grandstand() {
 void Stadium(Scene& scene) {
   Ground(scene, Rgb(0x63c655));
   MeshBuilder stadium = props::Hills(Rgb(0x58b868));
-  stadium.Plane({.at = {0, 0.01f, 15}, .size = {6, 70}, .color = Rgb(0xe56a4b)});
+  stadium.Plane({.at = {0, 0.01f, 15}, .size = {6, 70}, .color = Rgb(0x4b93e6)});
   for (const float x : {-3, -1, 1, 3}) stadium.Plane({.at = {x, 0.02f, 15}, .size = {0.08f, 70}});
   const MeshBuilder stand = Grandstand();
-  for (const float z : {3, 16, 29}) stadium.Add(stand, {.at = {-8, 0, z}});
-  stadium.Add(stand, {.at = {0, 0, 46}, .turn = {0, 90, 0}}).Add(props::FinishLine(2), {.at = {0, 0, kFinish - 0.5f}});
+  for (const float z : {3, 34, 47}) stadium.Add(stand, {.at = {-17, 0, z}});
+  stadium.Add(stand, {.at = {-5, 0, 52}, .turn = {0, 90, 0}})
+      .Add(props::FinishLine(2), {.at = {0, 0, kFinish - 0.5f}});
   Backdrop(scene, "Stadium", stadium);
-  FilmCrew(scene, {-5, 0, 19}, {0, 0, kBars});
+  FilmCrew(scene, {-5.5f, 0, 23}, {0, 0, kBars});
 }
 
 Ref<SceneObject> Uprights(Scene& scene) {
@@ -66,7 +75,11 @@ Ref<SceneObject> Uprights(Scene& scene) {
       MeshBuilder()
           .Rod({.from = {kHalfSpan, 0, 0}, .to = {kHalfSpan, kUpperBar + 0.25f, 0}, .radius = 0.04f})
           .Sphere({.at = {kHalfSpan, kUpperBar + 0.3f, 0}, .radius = 0.09f, .color = kYellow})
-          .Cylinder({.at = {kHalfSpan, 0.06f, 0}, .radius = 0.3f, .height = 0.12f, .color = kBlue, .round = 0.04f})
+          .Cylinder({.at = {kHalfSpan, 0.06f, 0},
+                     .radius = 0.3f,
+                     .height = 0.12f,
+                     .color = kYellow,
+                     .round = 0.04f})
           .MirrorX();
   return Prop(scene, "Uprights", model, {0, 0, kBars});
 }
@@ -99,29 +112,32 @@ AnimatorController Moves() {
   dropping.arms = {.swing = 25, .spread = 60, .bend = 30};
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run())
-      .When("Jump", Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {0.18f, reaching}}), Hold(dropping)}))
-      .When("JumpDown", clips::Land())
+      .When("Jump",
+            Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {0.18f, reaching}}), Hold(dropping)}))
+      .When("JumpDown", clips::Land().Lasting(0.3f), {.fade = 0.05f, .then = "Run"})
       .When("Celebrate", clips::Celebrate());
 }
 
 }  // namespace
 
 void HighJump(Scene& scene) {
-  Set set(scene, {.objective = "Tuck your legs and duck between the bars!"});
+  Set set(scene, {.objective = "Lift your feet and duck your head to fit between the bars!"});
   Stadium(scene);
   Bar(set, kLowerBar);
   Bar(set, kUpperBar);
 
   const auto level = set.Cast<LevelTwoTest>(
-      {.path = paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
+      {.path =
+           paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
        .moves = Moves()});
   level->obstacle = Uprights(scene);
-  level->vCam1 = set.Film({.priority = 2, .yaw = -24, .pitch = 13, .distance = 9, .offset = {0, 0.3f, 1}});
+  level->vCam1 = set.Film({.priority = 2, .yaw = -14, .pitch = 12, .distance = 8, .offset = {0, 0.2f, 1}});
   level->vCam2 = set.Film({.yaw = -62, .pitch = 3, .distance = 7, .offset = {0, 0.15f, 0.45f}});
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelTwoTest::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelTwoTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelTwoTest::Celebrate);
+  set.TurnToCameraAtFinish();
   set.KnockDown(level, 9);
 }
 

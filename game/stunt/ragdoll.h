@@ -20,7 +20,8 @@ struct RagdollSwitches {
 /// Hands the bodies over to physics, or takes them back.
 void SwitchRagdoll(const Colliders& colliders, bool isLimp, RagdollSwitches switches = {});
 /// The same, and the animator lets go of a limp figure.
-void SwitchRagdoll(Animator& animator, const Colliders& colliders, bool isLimp, RagdollSwitches switches = {});
+void SwitchRagdoll(Animator& animator, const Colliders& colliders, bool isLimp,
+                   RagdollSwitches switches = {});
 
 /// The body of entry 0, which takes the pushes. Throws when the list is empty.
 Rigidbody& LeadBody(const Colliders& colliders);

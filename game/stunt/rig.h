@@ -34,8 +34,9 @@ struct Rig {
   Ref<Transform> rightHand;
   Ref<Transform> head;
 
-  std::vector<Ref<SceneObject>> hitBoxs;  ///< The handles that the player drags, at scale 0 until they pop up.
-  Colliders colliders;                    ///< The ragdoll; entry 0 is the body that is pushed.
+  std::vector<Ref<SceneObject>>
+      hitBoxs;          ///< The handles that the player drags, at scale 0 until they pop up.
+  Colliders colliders;  ///< The ragdoll; entry 0 is the body that is pushed.
 
   IkConstraint& Constraint(Limb limb) const;
   Transform& Bone(Limb limb) const;

@@ -6,7 +6,8 @@
 namespace Taluvex {
 
 /// The base of the pose levels whose stuntman carries a `PlayerCommonElements`: the pose pattern played with
-/// that rig's animator names. A level writes `OnContinue` and `RagdollControl` and overrides what else differs.
+/// that rig's animator names. A level writes `OnContinue` and `RagdollControl` and overrides what else
+/// differs.
 class BaseClassCorvel : public PoseStunt {
  public:
   /// From "idle" to "run", and off he goes.

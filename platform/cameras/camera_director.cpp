@@ -25,7 +25,8 @@ void CameraDirector::OnDisable() {
 
 void CameraDirector::Direct(float seconds) {
   std::erase_if(_takes, [](const Take& take) { return !take.camera; });
-  if (const Ref<VirtualCamera> leader = Leader(); leader && leader != LiveCamera()) _takes.push_back({leader});
+  if (const Ref<VirtualCamera> leader = Leader(); leader && leader != LiveCamera())
+    _takes.push_back({leader});
   if (_takes.empty()) return;
 
   for (Take& take : _takes) take.seconds += seconds;

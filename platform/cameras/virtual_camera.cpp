@@ -17,7 +17,8 @@ void VirtualCamera::Track(float seconds) {
   _hasTracked = true;
 
   const Vec3 reach = transform().Forward() * distance;
-  _framed = follow ? Lerp(_framed, follow->Position() + followOffset, catchUp) : transform().Position() + reach;
+  _framed =
+      follow ? Lerp(_framed, follow->Position() + followOffset, catchUp) : transform().Position() + reach;
   if (follow) transform().SetPosition(_framed - reach);
 
   const Vec3 focus = lookAt ? Lerp(_shot.focus, lookAt->Position() + aimOffset, catchUp) : _framed;

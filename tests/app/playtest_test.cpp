@@ -34,10 +34,11 @@ TEST_F(PlaytestTest, ItListsTheLevelsInPlayingOrder) {
 
 TEST_F(PlaytestTest, JoinedTakesPlayOnAndTheDataFolderKeepsThePlace) {
   const std::string data = " --data " + folder.Path() + "/data";
-  const std::string steps =
-      files::Read("tests/takes/jump.fail") + "click restart\n" + files::Read("tests/takes/jump.pass") + "click next\n";
+  const std::string steps = files::Read("tests/takes/jump.fail") + "click restart\n" +
+                            files::Read("tests/takes/jump.pass") + "click next\n";
   EXPECT_EQ(Run(TakeFile(steps) + data), 0);
-  EXPECT_THAT(output, StartsWith(R"({"scene":"high_jump","outcomes":["fail","complete"],"errors":0,"frames":)"));
+  EXPECT_THAT(output,
+              StartsWith(R"({"scene":"high_jump","outcomes":["fail","complete"],"errors":0,"frames":)"));
 
   EXPECT_EQ(Run(TakeFile("wait start\nshot here") + data + " --shots " + folder.Path() + "/shots"), 0);
   EXPECT_THAT(output, HasSubstr(R"("scene":"high_jump")"));

@@ -26,10 +26,13 @@ class WindowTest : public LevelTest {
       return fmt::format("{} mousedown 1 {} mouseup 1", moveTo(from), moveTo(from + by));
     };
     return fmt::format("{} {} {} click 1", drag(*HandleOnScreen(Limb::LeftLeg), {100, 115}),
-                       drag(*HandleOnScreen(Limb::RightLeg), {-100, 115}), moveTo(*ButtonOnScreen("Continue")));
+                       drag(*HandleOnScreen(Limb::RightLeg), {-100, 115}),
+                       moveTo(*ButtonOnScreen("Continue")));
   }
 
-  static std::string FirstLineOf(const Process& process) { return process.Output().substr(0, process.Output().find('\n')); }
+  static std::string FirstLineOf(const Process& process) {
+    return process.Output().substr(0, process.Output().find('\n'));
+  }
 
   TemporaryFolder _dataHome;
 };
@@ -37,7 +40,8 @@ class WindowTest : public LevelTest {
 TEST_F(WindowTest, TheFirstLevelIsWonWithTheMouseAndQuittingKeepsThePlace) {
   Process display("Xvfb -displayfd 1 -screen 0 1280x1200x24 -nolisten tcp");
   ASSERT_TRUE(Eventually([&] { return display.HasPrinted("\n"); }));
-  const std::string desktop = fmt::format("env DISPLAY=:{} XDG_DATA_HOME='{}' ", FirstLineOf(display), _dataHome.Path());
+  const std::string desktop =
+      fmt::format("env DISPLAY=:{} XDG_DATA_HOME='{}' ", FirstLineOf(display), _dataHome.Path());
 
   Process game(desktop + BuiltProgram("stunt"));
   ASSERT_TRUE(Eventually([&] { return game.HasPrinted("start World01 Level 1"); })) << game.Output();

@@ -46,7 +46,9 @@ class MonkeyTest : public LevelTest, public testing::WithParamInterface<std::str
   }
 
  private:
-  float Between(float least, float most) { return Lerp(least, most, _dice() / static_cast<float>(_dice.max())); }
+  float Between(float least, float most) {
+    return Lerp(least, most, _dice() / static_cast<float>(_dice.max()));
+  }
   Vec2 Anywhere(float margin = 0) { return {Between(-margin, 540 + margin), Between(-margin, 960 + margin)}; }
 
   template <class List>
@@ -87,7 +89,8 @@ class MonkeyTest : public LevelTest, public testing::WithParamInterface<std::str
   static void ExpectFiniteTransforms() {
     for (const Ref<SceneObject>& object : scenes::ActiveObjects()) {
       const Transform& transform = object->transform();
-      EXPECT_TRUE(IsFinite(transform.Position()) && IsFinite(transform.Rotation()) && IsFinite(transform.Scale()))
+      EXPECT_TRUE(IsFinite(transform.Position()) && IsFinite(transform.Rotation()) &&
+                  IsFinite(transform.Scale()))
           << object->name;
     }
   }

@@ -31,10 +31,10 @@ class TakesTest : public LevelTest, public testing::WithParamInterface<std::stri
  protected:
   TakesTest() { frameSeconds = 1 / 30.f; }
 
-  Take Passing() const { return TakeOf(GetParam() + ".pass"); }
-  Take Failing() const { return TakeOf(GetParam() + ".fail"); }
+  playtest::Take Passing() const { return TakeOf(GetParam() + ".pass"); }
+  playtest::Take Failing() const { return TakeOf(GetParam() + ".fail"); }
 
-  void ExpectOutcome(const Take& take, const std::string& outcome) {
+  void ExpectOutcome(const playtest::Take& take, const std::string& outcome) {
     Open(GetParam());
     Do(take);
     ExpectStuntmanInThePicture();
@@ -44,7 +44,7 @@ class TakesTest : public LevelTest, public testing::WithParamInterface<std::stri
     EXPECT_EQ(TakeErrors(), Lines{});
   }
 
-  void ExpectOutcomeOnEveryScreen(const Take& take, const std::string& outcome) {
+  void ExpectOutcomeOnEveryScreen(const playtest::Take& take, const std::string& outcome) {
     for (const Screen& screen : kScreens) {
       SCOPED_TRACE(fmt::format("{} frames a second, {} pixels high", screen.framesPerSecond, screen.size.y));
       frameSeconds = 1.f / screen.framesPerSecond;

@@ -62,10 +62,10 @@ TEST_F(WholeGameTest, AFailARestartAndACompletionAreReportedInOrder) {
 
   Lines attempts;
   for (const PublisherKit::GameEvent& event : LocalPublisherKit::Current().events) {
-    const auto& values = event.eventParams;
-    if (!values.contains("missionID")) continue;
-    attempts.push_back(fmt::format("{}/{}", std::get<std::string>(values.at("missionID")),
-                                   std::get<int>(values.at("missionAttempt"))));
+    if (event.eventParams.value().empty()) continue;
+    const auto& values = event.eventParams.value();
+    attempts.push_back(
+        fmt::format("{}/{}", std::get<std::string>(values.at(0).second), std::get<int>(values.at(1).second)));
   }
   EXPECT_EQ(attempts, (Lines{"1/1", "1/1", "1/2", "1/2", "2/1"}));
 }
@@ -77,7 +77,8 @@ TEST_F(WholeGameTest, AnEndPanelWithinFifteenSecondsOfAnInterstitialBringsNone) 
     Play("high_jump.fail", "restart");
     shown.push_back(CountLogged("show interstitial"));
   }
-  ASSERT_NEAR(timing::RealNow() / 3, 11.25, 3.75) << "an attempt must take between half of the pause and all of it";
+  ASSERT_NEAR(timing::RealNow() / 3, 11.25, 3.75)
+      << "an attempt must take between half of the pause and all of it";
   EXPECT_EQ(shown, (std::vector{1, 1, 2}));
 }
 

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "content/kit/hud.h"
-#include "content/start_up/sdk_resource.h"
 #include "content/start_up/start_up_scene.h"
-#include "core/update/batched_update.h"
-#include "core/update/central_delay.h"
+#include "content/stunt_game.h"
 #include "game/progress/game_manager.h"
 #include "game/progress/level_save.h"
-#include "sdk/ads/ad_manager.h"
-#include "sdk/analytics/ga_handler.h"
-#include "sdk/start_up/kelvane.h"
 #include "tests/support/ui_test.h"
 
 /// The game's real start-up, followed by the levels "one" and "two", which have a HUD and no stunt.
@@ -22,13 +17,7 @@ class LevelFlowTest : public UiTest {
       scene.Create("GameManager")->Add<Taluvex::GameManager>();
     };
     application.scenes = {{"start_up", StartUpScene}, {"one", level}, {"two", level}};
-    application.entryPoints = {quorin::core::BatchedUpdate::CreateSingletonReference,
-                               quorin::core::CentralDelay::CreateSingletonReference,
-                               AddSdkResource,
-                               KelvaneSDK::Kelvane::InitialLoad,
-                               ostaryn::AdManager::OnGameStart,
-                               Taluvex::GAHandler::OnGameStart,
-                               Taluvex::LevelSave::OnGameStart};
+    application.entryPoints = StuntGame().entryPoints;
     Launch();
   }
 

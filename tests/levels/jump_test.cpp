@@ -52,7 +52,8 @@ TEST_F(JumpTest, TheHintTeachesBothLegsAndContinueComesWithTheSecondGrab) {
 }
 
 TEST_F(JumpTest, OneLegLeftHangingIsEnoughToFall) {
-  Do("tap\nwait handles\ndrag left_leg 0.1 0.12\ndrag right_leg 0 0\nwait continue\nclick continue\nwait panel");
+  Do("tap\nwait handles\ndrag left_leg 0.1 0.12\ndrag right_leg 0 0\nwait continue\nclick continue\nwait "
+     "panel");
   EXPECT_EQ(Outcomes(), Lines{"fail"});
 }
 

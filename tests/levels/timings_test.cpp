@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/hud/ui_manager.h"
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
@@ -95,7 +97,8 @@ TEST_P(TimingsTest, HeCoastsASixthOfTheSlowDownAtFullSpeed) {
   RunToTheSlowDown();
   const float start = _level->DistanceTravelled();
   RunSeconds(4);
-  const float secondsAtFullSpeed = (_level->DistanceTravelled() - start) / _level->speed + 1.5f * frameSeconds;
+  const float secondsAtFullSpeed =
+      (_level->DistanceTravelled() - start) / _level->speed + 1.5f * frameSeconds;
   EXPECT_NEAR(6 * secondsAtFullSpeed, GetParam().stop, kTolerance);
 }
 

@@ -26,7 +26,8 @@ Vec2 ParseSize(std::string_view word) {
   constexpr int kLongestSide = 8192;
   const std::size_t cross = word.find('x');
   if (cross == word.npos) throw BadInput(fmt::format("\"{}\" is no size like 540x960", word));
-  return {ParseWhole(word.substr(0, cross), 1, kLongestSide), ParseWhole(word.substr(cross + 1), 1, kLongestSide)};
+  return {ParseWhole(word.substr(0, cross), 1, kLongestSide),
+          ParseWhole(word.substr(cross + 1), 1, kLongestSide)};
 }
 
 void Set(Options& options, const std::string& flag, const std::string& value) {

@@ -39,7 +39,8 @@ void StartGame(Engine& engine, const std::string& name) {
   Application game = StuntGame();
   const int index = IndexOf(game.scenes, name);
   const bool isUnlisted = IndexOf(game.unlistedScenes, name) >= 0;
-  if (index < 0 && !isUnlisted && !name.empty()) throw BadInput(fmt::format("there is no scene \"{}\"", name));
+  if (index < 0 && !isUnlisted && !name.empty())
+    throw BadInput(fmt::format("there is no scene \"{}\"", name));
 
   if (index >= 0) {
     prefs::SetInt("_PlayerLevelIndex", std::max(index, 1));

@@ -91,7 +91,8 @@ std::optional<Vec2> ButtonOnScreen(std::string_view name) {
 std::vector<std::string> Outcomes() {
   std::vector<std::string> outcomes;
   for (const ProgressionEvent& event : LocalAnalyticsSdk::Current().progressionEvents) {
-    const bool isOutcome = event.status == ProgressionStatus::Complete || event.status == ProgressionStatus::Fail;
+    const bool isOutcome =
+        event.status == ProgressionStatus::Complete || event.status == ProgressionStatus::Fail;
     if (isOutcome) outcomes.push_back(NameOf(event.status));
   }
   return outcomes;

@@ -16,14 +16,17 @@ namespace {
 using Taluvex::Limb;
 using Words = std::vector<std::string>;
 
-const std::map<std::string, Sight> kSights{
-    {"start", Sight::Start}, {"handles", Sight::Handles}, {"continue", Sight::Continue}, {"panel", Sight::Panel}};
+const std::map<std::string, Sight> kSights{{"start", Sight::Start},
+                                           {"handles", Sight::Handles},
+                                           {"continue", Sight::Continue},
+                                           {"panel", Sight::Panel}};
 const std::map<std::string, Limb> kLimbs{{"left_leg", Limb::LeftLeg},
                                          {"right_leg", Limb::RightLeg},
                                          {"left_arm", Limb::LeftArm},
                                          {"right_arm", Limb::RightArm},
                                          {"head", Limb::Head}};
-const std::map<std::string, std::string> kButtons{{"continue", "Continue"}, {"next", "Next"}, {"restart", "Restart"}};
+const std::map<std::string, std::string> kButtons{
+    {"continue", "Continue"}, {"next", "Next"}, {"restart", "Restart"}};
 
 template <class T>
 T LookUp(const std::map<std::string, T>& table, const std::string& word, std::string_view kind) {
@@ -51,7 +54,8 @@ decltype(Step::action) ParseAction(const Words& words) {
   if (is("wait", 1)) return ParsePause(words[1]);
   if (is("tap", 0)) return Tap{};
   if (is("tap", 2)) return Tap{{ParseNumber(words[1]), ParseNumber(words[2])}};
-  if (is("drag", 3)) return Drag{LookUp(kLimbs, words[1], "limb"), {ParseNumber(words[2]), ParseNumber(words[3])}};
+  if (is("drag", 3))
+    return Drag{LookUp(kLimbs, words[1], "limb"), {ParseNumber(words[2]), ParseNumber(words[3])}};
   if (is("click", 1)) return Click{LookUp(kButtons, words[1], "button")};
   if (is("shot", 1)) return ParseShot(words[1]);
   throw BadInput("this is no step");
@@ -79,7 +83,8 @@ Take ParseTake(std::string_view text) {
 
 Take ReadTake(const std::string& path) {
   std::ifstream file(path);
-  if (!file || std::filesystem::is_directory(path)) throw BadInput(fmt::format("cannot read the take {}", path));
+  if (!file || std::filesystem::is_directory(path))
+    throw BadInput(fmt::format("cannot read the take {}", path));
   return ParseTake(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 

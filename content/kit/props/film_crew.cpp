@@ -23,11 +23,23 @@ MeshBuilder Tripod(float height, float spread) {
 MeshBuilder MovieCamera() {
   MeshBuilder camera = Tripod(1.15f, 0.5f);
   camera.Box({.at = {0, 1.33f, 0}, .size = {0.3f, 0.38f, 0.6f}, .color = kCharcoal, .round = 0.04f})
-      .Cone({.at = {0, 1.33f, 0.44f}, .radius = 0.08f, .topRadius = 0.18f, .height = 0.3f, .turn = {90, 0, 0}, .color = kCharcoal});
+      .Cone({.at = {0, 1.33f, 0.44f},
+             .radius = 0.08f,
+             .topRadius = 0.18f,
+             .height = 0.3f,
+             .turn = {90, 0, 0},
+             .color = kCharcoal});
   for (const float z : {-0.21f, 0.2f}) {
     const Vec3 at{0, 1.7f, z};
-    camera.Cylinder({.at = at, .radius = 0.2f, .height = 0.1f, .turn = {0, 0, 90}, .color = kCharcoal, .segments = 12})
-        .Cylinder({.at = at, .radius = 0.09f, .height = 0.12f, .turn = {0, 0, 90}, .color = kSteel, .segments = 8});
+    camera
+        .Cylinder({.at = at,
+                   .radius = 0.2f,
+                   .height = 0.1f,
+                   .turn = {0, 0, 90},
+                   .color = kCharcoal,
+                   .segments = 12})
+        .Cylinder(
+            {.at = at, .radius = 0.09f, .height = 0.12f, .turn = {0, 0, 90}, .color = kSteel, .segments = 8});
   }
   return camera;
 }
@@ -64,7 +76,8 @@ void AddOperator(SceneObject& crew) {
                   .headgear = Headgear::Cap,
                   .headgearColor = Rgb(0xffb020),
                   .moustache = true};
-  const Pose filming{.spine = {.pitch = 14}, .arms = {.swing = 55, .spread = 10, .bend = 55}, .legs = {.spread = 8}};
+  const Pose filming{
+      .spine = {.pitch = 14}, .arms = {.swing = 55, .spread = 10, .bend = 55}, .legs = {.spread = 8}};
   MakeFigure(crew, look, AnimatorController(Hold(filming)),
              {.name = "Camera operator", .at = {0, 0, -0.8f}, .ragdoll = false});
 }

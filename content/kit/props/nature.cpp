@@ -6,7 +6,12 @@ namespace kit::props {
 
 MeshBuilder Tree(Color leaves) {
   return MeshBuilder()
-      .Cone({.at = {0, 1.1f, 0}, .radius = 0.26f, .topRadius = 0.17f, .height = 2.2f, .color = kWood, .segments = 7})
+      .Cone({.at = {0, 1.1f, 0},
+             .radius = 0.26f,
+             .topRadius = 0.17f,
+             .height = 2.2f,
+             .color = kWood,
+             .segments = 7})
       .Sphere({.at = {0, 3.2f, 0}, .radius = 1.3f, .color = leaves, .segments = 10})
       .Sphere({.at = {0.9f, 2.6f, 0.3f}, .radius = 0.85f, .color = leaves.Shaded(0.92f), .segments = 8})
       .Sphere({.at = {-0.8f, 2.7f, -0.4f}, .radius = 0.9f, .color = leaves.Shaded(1.08f), .segments = 8});
@@ -33,8 +38,16 @@ MeshBuilder Bush(Color leaves) {
 
 MeshBuilder Rock(Color color) {
   return MeshBuilder()
-      .Box({.at = {0, 0.2f, 0}, .size = {0.9f, 0.7f, 0.8f}, .turn = {8, 25, 10}, .color = color, .round = 0.2f})
-      .Box({.at = {0.5f, 0.08f, 0.3f}, .size = Vec3(0.4f), .turn = {0, 60, 15}, .color = color, .round = 0.1f});
+      .Box({.at = {0, 0.2f, 0},
+            .size = {0.9f, 0.7f, 0.8f},
+            .turn = {8, 25, 10},
+            .color = color,
+            .round = 0.2f})
+      .Box({.at = {0.5f, 0.08f, 0.3f},
+            .size = Vec3(0.4f),
+            .turn = {0, 60, 15},
+            .color = color,
+            .round = 0.1f});
 }
 
 MeshBuilder Saguaro() {

@@ -18,13 +18,13 @@ constexpr float kForgiveness = 1.25f;
 
 void AddMarker(SceneObject& face) {
   const auto canvas = ui::AddWorldCanvas(face, {1, 1}, FlatSpace::WorldOnTop);
-  const auto marker = ui::AddImage(canvas, "Marker", {},
-                                   {.color = Rgb(0x1fd1ff).WithAlpha(0.35f),
-                                    .cornerRadius = Image::kRound,
-                                    .borderWidth = 0.1f,
-                                    .borderColor = kWhite,
-                                    .shadow = {.color = Rgb(0x06305c).WithAlpha(0.35f), .softness = 0.2f}});
-  ui::AddImage(marker, "Dot", {.size = Vec2(0.24f)}, {.color = kWhite, .cornerRadius = Image::kRound});
+  // Bright inside a dark rim, so that it shows against any set, and hollow, so that it hides no face.
+  const auto marker = ui::AddImage(
+      canvas, "Marker", {},
+      {.color = Rgb(0x1d2444), .cornerRadius = Image::kRound, .borderWidth = 0.17f, .isHollow = true});
+  ui::AddImage(
+      marker, "Ring", {.size = Vec2(0.93f)},
+      {.color = Rgb(0xffe135), .cornerRadius = Image::kRound, .borderWidth = 0.1f, .isHollow = true});
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ Ref<Collider> Solid(SceneObject& parent, const shape::Sphere& sphere) {
 }
 
 Ref<Collider> Solid(SceneObject& parent, const shape::Rod& rod) {
-  SceneObject& holder = ColliderHolder(parent, (rod.from + rod.to) / 2.f, FromToRotation(kUp, rod.to - rod.from));
+  SceneObject& holder =
+      ColliderHolder(parent, (rod.from + rod.to) / 2.f, FromToRotation(kUp, rod.to - rod.from));
   return holder.Add<CapsuleCollider>(rod.radius, glm::distance(rod.from, rod.to) + 2 * rod.radius);
 }
 

@@ -13,7 +13,8 @@
 namespace kit {
 
 /// Makes an object that shows `model`, at the top of the scene or as a child.
-Ref<SceneObject> Prop(Scene& scene, std::string name, const MeshBuilder& model, Vec3 at = kZero, Vec3 turn = kZero);
+Ref<SceneObject> Prop(Scene& scene, std::string name, const MeshBuilder& model, Vec3 at = kZero,
+                      Vec3 turn = kZero);
 Ref<SceneObject> Prop(SceneObject& parent, std::string name, const MeshBuilder& model, Vec3 at = kZero,
                       Vec3 turn = kZero);
 

@@ -7,6 +7,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace kit {
 namespace {
@@ -132,6 +133,13 @@ Event<>& Set::ToFreezeAt(Vec3 point, float slowSeconds) {
 Event<>& Set::OnFinish(Vec3 point) {
   OnReach(point).Add(referee, &Referee::CallFinish);
   return referee->finished;
+}
+
+void Set::TurnToCameraAtFinish() {
+  referee->finished.Add([figure = stuntman.object] {
+    const Vec3 toCamera = Camera::Main()->transform().Position() - figure->transform().Position();
+    tween::LookAt(figure->transform(), figure->transform().Position() + toCamera * Vec3(1, 0, 1), 0.6f);
+  });
 }
 
 Event<>& Set::CueAt(float distance) {

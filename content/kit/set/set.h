@@ -34,7 +34,7 @@ struct Role {
 /// How a virtual camera frames what it follows.
 struct Framing {
   int priority = 0;
-  float yaw = 0;    ///< The way it looks: 0 along z, from behind the stuntman; 180 into his face.
+  float yaw = 0;     ///< The way it looks: 0 along z, from behind the stuntman; 180 into his face.
   float pitch = 12;  ///< Degrees by which it looks down.
   float distance = 8;
   Vec3 offset = kZero;  ///< From the subject to the middle of the picture, in world space.
@@ -80,6 +80,9 @@ class Set {
   /// The cue that wins the stunt, with confetti. No hazard counts after it.
   Event<>& OnFinish(float z) { return OnFinish(PointAtZ(z)); }
   Event<>& OnFinish(Vec3 point);
+
+  /// Makes him turn to the camera when he has won, for a level whose last camera is behind him.
+  void TurnToCameraAtFinish();
 
   /// A trigger on `owner` that notices the first touch of the stuntman's body.
   template <class Shape>
