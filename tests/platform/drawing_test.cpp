@@ -1,6 +1,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
 #include "platform/render/environment.h"
 #include "platform/render/gl/shared_renderer.h"
 #include "platform/render/mesh_builder.h"
@@ -81,6 +82,18 @@ TEST_F(DrawingTest, AThingCastsAShadowOnOtherwiseEvenGround) {
   ball->SetEnabled(true);
   ball->castsShadow = false;
   EXPECT_NEAR(ColorAt({1, 0, 0}).r, sunlit, 0.01f);
+}
+
+TEST_F(DrawingTest, ADirectionalLightTakesThePlaceOfTheSun) {
+  Show(MeshBuilder().Box({.size = Vec3(4)}));
+  const auto light = Spawn<DirectionalLight>();
+  light->color = kPureRed;
+  light->intensity = 0.5f;
+  Spawn<Environment>()->atmosphere = {.ambientSky = kBlack, .ambientGround = kBlack};
+  const Color lit = ColorAt(kZero);
+
+  light->transform().LookAt(kBack);
+  EXPECT_TRUE(IsNear(Channels(lit) - Channels(ColorAt(kZero)), {0.5f, 0, 0}, 0.03f));
 }
 
 TEST_F(DrawingTest, TheSkyRisesFromTheHorizonIntoWhichFarThingsFade) {
