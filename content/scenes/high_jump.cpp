@@ -1,6 +1,7 @@
 #include "levels/scripted/high_jump.h"
 
 #include "content/kit/props/film_crew.h"
+#include "content/kit/props/grandstand.h"
 #include "content/kit/props/nature.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -24,45 +25,14 @@ constexpr float kUpperBar = 2.85f;
 constexpr float kHalfSpan = 1.3f;
 
 constexpr Color kRed = Rgb(0xf0453a);
-constexpr Color kBlue = Rgb(0x2f7fe8);
 constexpr Color kYellow = Rgb(0xffc933);
-
-/// Five rows of spectators under a striped roof, 12 m long and facing +x.
-MeshBuilder Grandstand() {
-  const std::array shirts{kRed, kYellow, kWhite, Rgb(0x35c48a), Rgb(0xff8fc0), kBlue, Rgb(0xff8a2a)};
-  const std::array skins{kFairSkin, kTanSkin, kDarkSkin};
-  MeshBuilder stand;
-  for (int row = 0; row < 4; ++row) {
-    const Vec3 bench{-1.1f * row, 0.7f * (row + 1), 0};
-    stand.Box({.at = {bench.x, bench.y / 2, 0}, .size = {1.1f, bench.y, 12}, .color = Rgb(0xdfe6f0)});
-    for (int seat = 0; seat < 10; ++seat) {
-      const Vec3 at = bench + Vec3(0, 0, seat * 1.15f - 5.4f + row % 2 * 0.5f);
-      stand
-          .Dome({.at = at,
-                 .size = {0.5f, 0.62f, 0.6f},
-                 .color = shirts[(seat * 3 + row * 5) % 7],
-                 .segments = 6})
-          .Sphere({.at = at + kUp * 0.76f, .radius = 0.21f, .color = skins[(seat + row) % 3], .segments = 6});
-    }
-  }
-  for (int stripe = 0; stripe < 8; ++stripe) {
-    const float z = stripe * 1.5f - 5.25f;
-    stand
-        .Box({.at = {-2, 5.2f, z},
-              .size = {4.6f, 0.12f, 1.5f},
-              .turn = {0, 0, -10},
-              .color = stripe % 2 ? kWhite : kRed})
-        .Box({.at = {0.6f, 0.45f, z}, .size = {0.1f, 0.9f, 1.4f}, .color = stripe % 2 ? kYellow : kBlue});
-  }
-  return stand.Box({.at = {-4, 2.8f, 0}, .size = {0.2f, 5.6f, 12}, .color = kBlue});
-}
 
 void Stadium(Scene& scene) {
   Ground(scene, Rgb(0x63c655));
   MeshBuilder stadium = props::Hills(Rgb(0x58b868));
   stadium.Plane({.at = {0, 0.01f, 15}, .size = {6, 70}, .color = Rgb(0x4b93e6)});
   for (const float x : {-3, -1, 1, 3}) stadium.Plane({.at = {x, 0.02f, 15}, .size = {0.08f, 70}});
-  const MeshBuilder stand = Grandstand();
+  const MeshBuilder stand = props::Grandstand(kRed);
   for (const float z : {3, 34, 47}) stadium.Add(stand, {.at = {-17, 0, z}});
   stadium.Add(stand, {.at = {-5, 0, 52}, .turn = {0, 90, 0}})
       .Add(props::FinishLine(2), {.at = {0, 0, kFinish - 0.5f}});

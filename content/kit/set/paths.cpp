@@ -10,10 +10,11 @@ BezierPath WithLeap(const Leap& leap) {
   // These control points make the curve between take-off and landing a parabola.
   const float rise = leap.height * 4 / 3;
   const float third = (leap.landing - leap.takeOff) / 3;
-  return BezierPath({{.straight = true},
-                     {.at = {0, 0, leap.takeOff}, .out = Vec3(0, rise, third)},
-                     {.at = {0, 0, leap.landing}, .straight = true, .in = Vec3(0, rise, -third)},
-                     {.at = {0, 0, leap.end}}});
+  const Vec3 ahead = AngleAxis(leap.heading, kUp) * kForward;
+  return BezierPath({{.at = ahead * leap.start, .straight = true},
+                     {.at = ahead * leap.takeOff, .out = kUp * rise + ahead * third},
+                     {.at = ahead * leap.landing, .straight = true, .in = kUp * rise - ahead * third},
+                     {.at = ahead * leap.end}});
 }
 
 }  // namespace kit::paths

@@ -2,17 +2,19 @@
 
 #include "platform/path/bezier_path.h"
 
-/// The commonest paths of a stuntman. They start at the origin and head along z.
+/// The commonest paths of a stuntman. Unless told otherwise they start at the origin and head along z.
 namespace kit::paths {
 
 BezierPath Straight(float length);
 
-/// A run with one jump in it. All but `height` are z coordinates.
+/// A run with one jump in it. Its places are z coordinates.
 struct Leap {
   float takeOff;
   float landing;
   float height;  ///< Of the feet, half way between the two.
   float end;
+  float start = 0;
+  float heading = 0;  ///< Degrees to the right by which the whole path is then turned about the origin.
 };
 
 BezierPath WithLeap(const Leap& leap);

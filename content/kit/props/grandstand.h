@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+namespace kit::props {
+
+/// Four rows of spectators under a striped awning, 12 m long and facing +x.
+MeshBuilder Grandstand(Color awning);
+
+}  // namespace kit::props
