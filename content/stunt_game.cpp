@@ -7,7 +7,7 @@
 #include "core/update/central_delay.h"
 #include "game/progress/level_save.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/analytics/ga_handler.h"
+#include "sdk/analytics/progression_reporter.h"
 #include "sdk/start_up/kelvane.h"
 
 namespace {

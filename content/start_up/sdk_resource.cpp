@@ -4,14 +4,14 @@
 #include "content/start_up/consent_dialog.h"
 #include "platform/ui/widgets.h"
 #include "sdk/ab_tests/ab_man.h"
-#include "sdk/ads/max_ads_helper_canvas_controller.h"
-#include "sdk/ads/max_man.h"
+#include "sdk/ads/advert_module.h"
+#include "sdk/ads/helper_canvas.h"
 #include "sdk/build_settings.h"
 #include "sdk/consent/gdpr_man.h"
-#include "sdk/modules/adjust_man.h"
-#include "sdk/modules/face_book_man.h"
-#include "sdk/modules/fire_base_man.h"
-#include "sdk/modules/game_analytics_man.h"
+#include "sdk/modules/analytics_module.h"
+#include "sdk/modules/app_services_module.h"
+#include "sdk/modules/attribution_module.h"
+#include "sdk/modules/social_module.h"
 #include "sdk/start_up/kelvane.h"
 
 using namespace KelvaneSDK;
@@ -40,7 +40,7 @@ void BuildAdsHelperCanvas(SceneObject& root) {
 }
 
 void AddAdverts(SceneObject& root) {
-  const auto adverts = root.CreateChild("MAX")->Add<MAXMan>();
+  const auto adverts = root.CreateChild("Adverts")->Add<MAXMan>();
   adverts->enableTestUI = false;
   adverts->interstitialUnitID = {.androidID = build_settings::kInterstitialAdUnit};
   adverts->rewardedAdUnitID = {.androidID = build_settings::kRewardedAdUnit};
@@ -49,8 +49,8 @@ void AddAdverts(SceneObject& root) {
 }
 
 void AddAnalytics(SceneObject& root) {
-  root.CreateChild("Attribution")->Add<AdjustMan>()->appToken = {.androidID =
-                                                                     build_settings::kAttributionAppToken};
+  const auto attribution = root.CreateChild("Attribution")->Add<AdjustMan>();
+  attribution->appToken = {.androidID = build_settings::kAttributionAppToken};
   root.CreateChild("Social")->Add<FaceBookMan>();
   root.CreateChild("App services")->Add<FireBaseMan>();
   root.CreateChild("Analytics")->Add<GameAnalyticsMan>()->prefabReference =

@@ -9,7 +9,11 @@ namespace {
 
 void Subscribe(CurrencyType::BalanceEvent& event, Ref<Referable> owner,
                AccountManager::BalanceListener listener, double balance) {
-  if (listener) owner ? event.Add(owner, std::move(listener)) : event.Add(std::move(listener));
+  if (listener && owner) {
+    event.Add(owner, std::move(listener));
+  } else if (listener) {
+    event.Add(std::move(listener));
+  }
   event.Raise(balance, CoreEnums::ValueChangedState::VALUE_UNCHANGED);
 }
 

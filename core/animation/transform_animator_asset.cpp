@@ -52,8 +52,9 @@ class Subject {
                                  _asset.curveForPositionAnimation, _asset.curveForPositionAnimationOnX,
                                  _asset.curveForPositionAnimationOnY, _asset.curveForPositionAnimationOnZ);
     const Vec3 offset = _startPosition + _asset.animatedLocalPosition;
-    if (_asset.transitionTypeForPosition == TransitionType::TransitionIn)
+    if (_asset.transitionTypeForPosition == TransitionType::TransitionIn) {
       return Blend(offset, _startPosition, curves);
+    }
     if (_asset.axisTypeForPositionAnimation == AxisType::Seperate) return _startPosition * curves;
     return Blend(_startPosition, offset, curves);
   }

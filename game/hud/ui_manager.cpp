@@ -10,9 +10,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/analytics/ga_handler.h"
 #include "sdk/analytics/merrow_analytics.h"
 #include "sdk/analytics/merrow_debugger.h"
+#include "sdk/analytics/progression_reporter.h"
 
 namespace Taluvex {
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/engine/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/singleton.h"
-#include "sdk/analytics/ga_handler.h"
 #include "sdk/analytics/merrow_analytics.h"
+#include "sdk/analytics/progression_reporter.h"
 
 namespace Taluvex {
 namespace {

@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/locale/plain_text.h"
 
 namespace number_text {
 namespace {
@@ -65,18 +66,7 @@ std::string TwoDecimals(double value, const Culture& culture) {
 }
 
 std::optional<double> Parse(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == text.npos) return std::nullopt;
-  std::string number(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
-  if (number.starts_with('+') && !number.starts_with("+-")) number.erase(0, 1);
-  std::ranges::replace(number, ',', '.');
-
-  double value = 0;
-  const char* end = number.data() + number.size();
-  const auto result = std::from_chars(number.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  return plain_text::ParseNumber<double>(plain_text::Replace(text, ",", "."));
 }
 
 }  // namespace number_text

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/text/plain_text.h"
+#include "platform/locale/plain_text.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "sdk/ab_tests/hard_ab.h"
 
-#include "toolkit/text/plain_text.h"
+#include "platform/locale/plain_text.h"
+#include "sdk/start_up/string_debug.h"
 
 namespace KelvaneSDK {
 namespace {
@@ -29,7 +30,8 @@ HardAB::HardAB(ABtype type, std::string key, const std::string& /*editorDefaultV
 
 void HardAB::Assign_IfUnassigned(const std::string& abStringValue) {
   if (!TakesOffers()) {
-    return Log(LogLevel::All, fmt::format("[AB test] {} id has retrieved value: {}", Name(), abStringValue));
+    Log(LogLevel::All, fmt::format("[AB test] {} id has retrieved value: {}", Name(), abStringValue));
+    return;
   }
   Log(LogLevel::Important,
       fmt::format("[AB test] {} key value set: {} from {}", Name(), abStringValue, Stored()));
@@ -62,7 +64,8 @@ void HardAB::GetValue_float(float& value) {
 
 void HardAB::ReportUnreadable(const char* kind, const char* defaultText) {
   if (!Stored().empty()) {
-    return console::Error("{} key was miscast as {}! using {} as result value...", Name(), kind, defaultText);
+    console::Error("{} key was miscast as {}! using {} as result value...", Name(), kind, defaultText);
+    return;
   }
   ForceSetValue(defaultText);
   Log(LogLevel::Critical, fmt::format("[AB test] {} key value was defaulted to {}", Name(), defaultText));

@@ -4,7 +4,7 @@
 
 #include "sdk/ab_tests/ab_value.h"
 #include "sdk/hard_data.h"
-#include "sdk/start_up/string_debug.h"
+#include "sdk/start_up/log_level.h"
 
 namespace KelvaneSDK {
 

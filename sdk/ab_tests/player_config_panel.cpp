@@ -19,7 +19,10 @@ void LoadRow(TestABDataChangeUI& row, const std::string& field) {
 
 void TestABDataChangeUI::Load(const std::string& abkey, const std::vector<std::string>& values,
                               const std::vector<std::string>& titles) {
-  if (values.empty()) return Load(abkey, {"0", "1"}, {"disabled", "enabled"});
+  if (values.empty()) {
+    Load(abkey, {"0", "1"}, {"disabled", "enabled"});
+    return;
+  }
 
   std::vector<Choice> choices;
   for (std::size_t index = 0; index < values.size(); ++index) {

@@ -6,7 +6,7 @@
 #include "platform/engine/timing.h"
 #include "platform/locale/number_text.h"
 #include "platform/scene/singleton.h"
-#include "sdk/ads/max_man.h"
+#include "sdk/ads/advert_module.h"
 
 using KelvaneSDK::MAXMan;
 

@@ -34,22 +34,21 @@ void GDPRFlowController::SetPage(GDPRpage page) {
 void GDPRFlowController::Proceed() {
   switch (_currentPage) {
     case Intro:
-    case Benefits: return Action_Complete(true, true);
-    case Options:
-      return analyticsToggle->IsOn() && adsToggle->IsOn() ? Action_Complete(true, true) : SetPage(Warning);
-    case Warning: return SetPage(Options);
+    case Benefits: Action_Complete(true, true); break;
+    case Options: AcceptOptions(); break;
+    case Warning: SetPage(Options); break;
+    default: console::Error("Unknown case!");
   }
-  console::Error("Unknown case!");
 }
 
 void GDPRFlowController::BeParanoid() {
   switch (_currentPage) {
-    case Intro: return SetPage(Benefits);
-    case Benefits: return SetPage(Options);
-    case Options: return SetPage(Benefits);
-    case Warning: return Action_Complete(analyticsToggle->IsOn(), adsToggle->IsOn());
+    case Intro: SetPage(Benefits); break;
+    case Benefits: SetPage(Options); break;
+    case Options: SetPage(Benefits); break;
+    case Warning: Action_Complete(analyticsToggle->IsOn(), adsToggle->IsOn()); break;
+    default: console::Error("Unknown case!");
   }
-  console::Error("Unknown case!");
 }
 
 void GDPRFlowController::Action_Complete(bool analytics, bool ads) {
@@ -81,9 +80,8 @@ void GDPRFlowController::SetName(std::string newGDPRname) {
       "Specifically, we will be using your device data to optimize your gameplay mechanics, application "
       "stability, and show relevant ads which will give you more in-game currency. "
       "As always, we thank you for playing our game and helping us in anyway possible. "
-      "If you're ever interested in sharing your data, you can always adjust your settings at a later time "
-      "as "
-      "well.",
+      "If you're ever interested in sharing your data, you can always adjust your settings "
+      "at a later time as well.",
       _currentGameName);
   benefitsTitle->text = fmt::format("How your data makes {} better!", _currentGameName);
   warningBody->text = fmt::format(
@@ -104,6 +102,14 @@ void GDPRFlowController::Open(GDPRpage page, Receiver receiver) {
   disruptiveButton->object().SetActive(false);
   root->SetActive(true);
   SetPage(page);
+}
+
+void GDPRFlowController::AcceptOptions() {
+  if (analyticsToggle->IsOn() && adsToggle->IsOn()) {
+    Action_Complete(true, true);
+  } else {
+    SetPage(Warning);
+  }
 }
 
 void GDPRFlowController::SetLabels(const char* proceed, const char* paranoia) {

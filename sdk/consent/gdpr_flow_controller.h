@@ -62,6 +62,7 @@ class GDPRFlowController final : public Component {
 
  private:
   void Open(GDPRpage page, Receiver receiver);
+  void AcceptOptions();
   void SetLabels(const char* proceed, const char* paranoia);
 
   Receiver _onComplete_analytics_ads;

@@ -59,7 +59,10 @@ bool GDPRMan::HasAdPermission() {
 }
 
 void GDPRMan::RequestGDPRFlow() {
-  if (!gdprCanvas()) return console::Error("The consent dialog cannot open before the SDK layer has started");
+  if (!gdprCanvas()) {
+    console::Error("The consent dialog cannot open before the SDK layer has started");
+    return;
+  }
   gdprCanvas()->ReturnToFlow(OnGDPRFlowResult);
   SetFlowActive(true);
 }

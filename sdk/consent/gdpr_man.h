@@ -5,7 +5,7 @@
 
 #include "platform/engine/event.h"
 #include "platform/scene/template.h"
-#include "sdk/modules/logging_module.h"
+#include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {
 
@@ -38,7 +38,7 @@ class GDPRMan final : public LoggingModule {
 
   /// True while the dialog is open through this module.
   static bool& isGDPR_flowActive();
-  /// Raised when that changes.
+  /// Raised each time the module opens the dialog or takes a result.
   static Event<>& onGDPR_FlowEnableDisable();
   static bool& ConsentApplies();
   /// If set, it is called once, at the next result.

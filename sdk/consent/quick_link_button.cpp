@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/engine/device.h"
+#include "platform/locale/plain_text.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "toolkit/text/plain_text.h"
 
 namespace KelvaneSDK {
 namespace {
@@ -18,7 +18,10 @@ constexpr float kLongLinkHeight = 95;
 
 void QuickLinkButton::Init() {
   if (!button) button = object().Get<Button>();
-  if (!button || link.empty()) return console::Error("Please set link properly!");
+  if (!button || link.empty()) {
+    console::Error("Please set link properly!");
+    return;
+  }
   button->onClick.Clear();
   button->onClick.Add(this, [this] { Device::Current().openLink(link); });
 }

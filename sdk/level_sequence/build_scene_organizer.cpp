@@ -93,7 +93,10 @@ int BuildSceneOrganizer::FindSerial(const std::string& id) const {
 }
 
 void BuildSceneOrganizer::OnCreate() {
-  if (Instance) return Destroy();
+  if (Instance) {
+    Destroy();
+    return;
+  }
   Instance = this;
   object().MakePersistent();
   _awaitingStart = sequenceMode == SequenceMode::CSV;

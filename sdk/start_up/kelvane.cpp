@@ -28,7 +28,6 @@ struct StartUpState {
   bool consentDialogApplicableDetected = false;
   bool hasConsent = false;
   Event<bool> onInitializationCallback;
-  Ref<Kelvane> kelvane;
 };
 
 StartUpState& State() {
@@ -44,7 +43,7 @@ void OnSdkInitialized(const AdvertSdk::Configuration& configuration) {
 }
 
 /// Empty, with an error, when the resource is not as it must be.
-Ref<Kelvane> InstantiateResource() {
+Ref<SceneObject> InstantiateResource() {
   const Ref<Template> resource = resources::Load<Template>(Kelvane::kResourceName);
   if (!resource) {
     console::Error("The SDK layer cannot start: the resource \"{}\" is missing", Kelvane::kResourceName);
@@ -54,9 +53,10 @@ Ref<Kelvane> InstantiateResource() {
   if (!root->Get<Kelvane>()) {
     console::Error("The SDK layer cannot start: the resource \"{}\" has no Kelvane on its root", root->name);
     root->Destroy();
+    return {};
   }
   root->MakePersistent();
-  return root->Get<Kelvane>();
+  return root;
 }
 
 /// Ends once a splash has shown a full bar, and is still there.
@@ -82,11 +82,12 @@ void Kelvane::InitialLoad() {
 void Kelvane::OtherInit() {
   StartUpState& state = State();
   if (state.initialized) return;
-  state.kelvane = InstantiateResource();
-  if (!state.kelvane) return;
+  kelvaneGo = InstantiateResource();
+  if (!kelvaneGo) return;
+  kelvane = kelvaneGo->Get<Kelvane>();
 
-  state.kelvane->StartModules();
-  state.kelvane->StartRoutine(state.kelvane->WaitForReady());
+  kelvane->StartModules();
+  kelvane->StartRoutine(kelvane->WaitForReady());
   // A listener may add another, which must not be lost.
   while (state.onInitializationCallback.HasListeners()) {
     std::exchange(state.onInitializationCallback, {}).Raise(state.hasConsent);
@@ -95,10 +96,10 @@ void Kelvane::OtherInit() {
 }
 
 void Kelvane::ModuleReadyToUse(IKelvaneInitiatable& readyPot) {
-  const Ref<Kelvane> kelvane = State().kelvane;
   const auto isReadyPot = [&](const Ref<IKelvaneInitiatable>& module) { return module.Get() == &readyPot; };
-  if (!kelvane || std::erase_if(kelvane->_mods, isReadyPot) == 0)
+  if (!kelvane || std::erase_if(kelvane->_mods, isReadyPot) == 0) {
     console::Error("Ready kelvane is not listed!");
+  }
 }
 
 void Kelvane::ExecuteOnInitConfirmed(std::function<void(bool)> onConfirmed) {

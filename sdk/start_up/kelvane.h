@@ -16,6 +16,9 @@ class Kelvane final : public Component {
  public:
   static constexpr const char* kResourceName = "KelvaneSDK";
 
+  static inline Ref<SceneObject> kelvaneGo;  ///< The copy of the resource, once there is one.
+  static inline Ref<Kelvane> kelvane;        ///< The component on its root.
+
   /// The load-time entry point: starts the advertising SDK.
   static void InitialLoad();
   /// Copies the resource and starts its modules, once.

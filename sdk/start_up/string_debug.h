@@ -6,9 +6,6 @@
 
 namespace KelvaneSDK {
 
-/// How much a module writes to the console: the lines of its level and of those below.
-enum class LogLevel { None, Critical, Important, All };
-
 /// The SDK layer's console lines.
 class StringDebug {
  public:

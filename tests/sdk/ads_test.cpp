@@ -2,8 +2,8 @@
 #include "platform/engine/timing.h"
 #include "platform/vendor/local_advert_sdk.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/ads/max_ads_helper_canvas_controller.h"
-#include "sdk/ads/max_man.h"
+#include "sdk/ads/advert_module.h"
+#include "sdk/ads/helper_canvas.h"
 #include "sdk/start_up/kelvane.h"
 #include "tests/support/ui_test.h"
 

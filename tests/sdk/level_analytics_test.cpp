@@ -1,8 +1,8 @@
 #include "platform/vendor/local_analytics_sdk.h"
 #include "platform/vendor/local_publisher_kit.h"
-#include "sdk/analytics/ga_handler.h"
 #include "sdk/analytics/merrow_analytics.h"
 #include "sdk/analytics/merrow_debugger.h"
+#include "sdk/analytics/progression_reporter.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "platform/vendor/local_attribution_sdk.h"
 #include "platform/vendor/local_social_sdk.h"
 #include "sdk/build_settings.h"
-#include "sdk/modules/adjust_man.h"
-#include "sdk/modules/face_book_man.h"
-#include "sdk/modules/ga_core.h"
-#include "sdk/modules/game_analytics_man.h"
+#include "sdk/modules/analytics_core.h"
+#include "sdk/modules/analytics_module.h"
+#include "sdk/modules/attribution_module.h"
+#include "sdk/modules/social_module.h"
 #include "tests/sdk/sdk_resource_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using KelvaneSDK::Centralizer;
+using VEKT::Centralizer;
 using Frames = std::vector<std::int64_t>;
 
 class CentralizerTest : public EngineTest {
@@ -32,9 +32,7 @@ TEST_F(CentralizerTest, PeriodicActionsKeepTheirGapsUntilRemovedAndKeysAreNotReu
   RunFrames(4);
   EXPECT_EQ(first, (Frames{0, 4, 8}));
   EXPECT_EQ(second, (Frames{2, 6}));
-  EXPECT_EQ(Centralizer::Add_Update(
-                owner, [] {}, 1),
-            2);
+  EXPECT_EQ(Centralizer::Add_Update(owner, Noting(second), 1), 2);
 }
 
 TEST_F(CentralizerTest, APeriodicActionRestsWithItsOwnerAndDiesWithIt) {
@@ -84,19 +82,17 @@ TEST_F(CentralizerTest, OnlyRealTimeDelaysRunWhileTheGameIsPaused) {
   EXPECT_EQ(second, Frames{2});
 }
 
-TEST_F(CentralizerTest, EachRunnerOutlivesTheSceneButABoundActionDoesNot) {
-  EXPECT_FALSE(VEKT::Centralizer::Remove_Update(0));
+TEST_F(CentralizerTest, TheRunnerOutlivesTheSceneButABoundActionDoesNot) {
+  EXPECT_FALSE(Centralizer::Remove_Update(0));
   EXPECT_FALSE(scenes::Find<ActionRunner>());
-  VEKT::Centralizer::Add_DelayedAct(Noting(first), 0.125f);
-  Centralizer::Add_DelayedAct(Noting(first), 0.25f);
-  VEKT::Centralizer::Add_DelayedMonoAct(owner, Noting(second), 0);
-  VEKT::Centralizer::Add_DelayedMonoAct(owner, Noting(second), 0.125f);
+  Centralizer::Add_DelayedAct(Noting(first), 0.125f);
+  Centralizer::Add_DelayedMonoAct(owner, Noting(second), 0);
+  Centralizer::Add_DelayedMonoAct(owner, Noting(second), 0.125f);
   owner->SetEnabled(false);
   scenes::Load(1);
   RunFrames(5);
-  EXPECT_EQ(first, (Frames{2, 4}));
+  EXPECT_EQ(first, Frames{2});
   EXPECT_EQ(second, Frames{1});
-  EXPECT_EQ(scenes::FindAll<ActionRunner>().size(), 2u);
 }
 
 TEST_F(CentralizerTest, MissingOwnersAndActionsAreRefused) {

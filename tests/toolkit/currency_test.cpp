@@ -29,8 +29,9 @@ TEST_F(CurrencyTest, ALedgerRefusesDebtAndOverflow) {
 
   const std::pair<int, bool> cases[] = {{-31, false},     {-30, true},     {-1, false}, {0, true},
                                         {INT_MIN, false}, {INT_MAX, true}, {1, false}};
-  for (const auto& [change, isValid] : cases)
+  for (const auto& [change, isValid] : cases) {
     EXPECT_EQ(ledger.ChangeBy(Coins::Coin1, change), isValid) << change;
+  }
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(prefs::GetInt("BALANCE_Coins_Coin1"), INT_MAX);
 }

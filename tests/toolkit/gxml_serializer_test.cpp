@@ -64,6 +64,8 @@ TEST_F(GxmlSerializerTest, AwkwardValuesSurviveAsText) {
     EXPECT_EQ(GXMLSerializer::GetObjectFromXML<Hero>(text), hero);
   }
   EXPECT_EQ(GXMLSerializer::GetObjectFromXML<Hero>("<Hero><age>9</age></Hero>"), Hero{});
+  EXPECT_EQ(GXMLSerializer::GetObjectFromXML<Hero>("<Hero><isBrave> 1 </isBrave></Hero>"),
+            Hero{.isBrave = true});
 }
 
 TEST_F(GxmlSerializerTest, ARefusedOrFailedSaveLeavesTheEarlierFile) {

@@ -37,6 +37,16 @@ TEST_F(HardDataTest, OddEntriesAreRewritten) {
   }
 }
 
+TEST_F(HardDataTest, AnEntryOfAnotherKindGivesTheInitialValue) {
+  for (const char* key : {"flag", "int", "float"}) prefs::SetString(key, "text");
+  prefs::SetInt("text", 1);
+
+  EXPECT_TRUE(HardData<bool>("flag", true));
+  EXPECT_EQ(HardData<int>("int", 5), 5);
+  EXPECT_EQ(HardData<float>("float", 0.5f), 0.5f);
+  EXPECT_EQ(HardData<std::string>("text", "initial").value(), "initial");
+}
+
 TEST_F(HardDataTest, ARepeatedKeyWarnsAndKeepsItsOwnCopy) {
   HardData<int> first("K", 1);
   HardData<int> second("K", 2);

@@ -52,6 +52,26 @@ TEST_F(PoolTest, CopiesThatDiedWithTheirSceneAreForgotten) {
   EXPECT_FALSE(stranger);
 }
 
+TEST_F(PoolTest, TheCopyOfADestroyedTemplateIsNeverHandedOutForAnother) {
+  const auto barrel = scenes::Active().assets.Make<Template>("Barrel", [](SceneObject&) {});
+  const auto cone = scenes::Active().assets.Make<Template>("Cone", [](SceneObject&) {});
+  const auto shelf = SceneObject::Create("Shelf");
+  shelf->MakePersistent();
+  Pool::Destroy(Pool::Instantiate(barrel, shelf->transform()), false);
+  scenes::Load("second");
+  RunFrames();
+
+  EXPECT_THROW(Pool::Instantiate(cone), DeadReference);
+}
+
+TEST_F(PoolTest, ANewCopyIsInUseWhateverItsTemplateSays) {
+  const auto spare = MakeAsset<Template>([](SceneObject& root) { root.Add<PooledItem>()->alive = false; });
+  const auto copy = Pool::Instantiate(spare);
+  Pool::Destroy(copy, false);
+  EXPECT_FALSE(copy->IsActive());
+  EXPECT_EQ(Pool::Instantiate(spare), copy);
+}
+
 TEST_F(PoolTest, ACopyPlacedInTheSceneJoinsAsAFreeOne) {
   const auto placed = Spawn<PooledItem>([&](PooledItem& item) {
     item.alive = false;

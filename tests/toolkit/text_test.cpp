@@ -30,8 +30,9 @@ constexpr auto Describe(Type<Prop>) {
 
 Table Read(const char* text, char16_t comma, bool keepHeader) {
   Table table;
-  for (const auto& row : CSVReader::ReadCSVAsset(TextAsset(text), comma, keepHeader))
+  for (const auto& row : CSVReader::ReadCSVAsset(TextAsset(text), comma, keepHeader)) {
     table.push_back(row.fields);
+  }
   return table;
 }
 

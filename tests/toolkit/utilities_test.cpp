@@ -52,6 +52,20 @@ TEST_F(UtilitiesTest, AHierarchyIsWalkedDepthFirstInactiveObjectsIncluded) {
   EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+TEST_F(UtilitiesTest, TheSearchForAnInterfaceSkipsInactiveObjects) {
+  Spawn<Marker>([](Marker& made) { made.object().SetActive(false); });
+  EXPECT_FALSE(Handy::GetFirstImplementationOfType<IDuplicable>());
+  const auto shown = Spawn<Marker>();
+  EXPECT_EQ(Handy::GetFirstImplementationOfType<IDuplicable>().Get(), shown.Get());
+}
+
+TEST_F(UtilitiesTest, ADeviationIsAShareOfTheValueToEitherSide) {
+  std::vector<float> values(500);
+  std::ranges::generate(values, [] { return Handy::Deviate(200, 0.1f); });
+  EXPECT_NEAR(std::ranges::min(values), 180, 1);
+  EXPECT_NEAR(std::ranges::max(values), 220, 1);
+}
+
 TEST_F(UtilitiesTest, ADuplicateTakesTheSamplesLocalPlaceUnderItsNewParent) {
   const auto sample = scenes::Active().Create("Crate", {1, 0, 0});
   const auto lid = sample->CreateChild("Lid", kUp);
@@ -84,10 +98,9 @@ TEST_F(UtilitiesTest, TheDelayOfDoAfterBeginsOnceItsConditionLetsGo) {
   bool isHeld = true;
   int calls = 0;
   const auto hidden = Spawn<Marker>([](Marker& made) { made.object().SetActive(false); });
-  Handy::DoAfter(
-      hidden, [&] { ++calls; }, 0);
-  Handy::DoAfter(
-      Spawn<Marker>(), [&] { ++calls; }, 0.5f, [&] { return isHeld; });
+  const auto count = [&] { ++calls; };
+  Handy::DoAfter(hidden, count, 0);
+  Handy::DoAfter(Spawn<Marker>(), count, 0.5f, [&] { return isHeld; });
   RunSeconds(1);
   isHeld = false;
   RunSeconds(0.4f);

@@ -18,7 +18,8 @@ void Blend(std::vector<Vec3>& values, const std::vector<Vec3>& towards, float sh
 
 void InstantMeshMorf::MorfNow() {
   if (!mesh0 || !mesh1 || mesh0->positions.size() != mesh1->positions.size()) {
-    return console::Error("mesh vertex count dont match");
+    console::Error("mesh vertex count dont match");
+    return;
   }
   const auto blend = std::make_shared<Mesh>(*mesh0);
   Blend(blend->positions, mesh1->positions, Clamp01(progress));

@@ -10,14 +10,16 @@ namespace VEKT {
 PseudoRandomArbitrator::PseudoRandomArbitrator(const std::vector<std::pair<char16_t, float>>& baseListing,
                                                float pseudoMultiplier)
     : pseudoM(pseudoMultiplier) {
-  for (const auto& [id, probability] : baseListing)
+  for (const auto& [id, probability] : baseListing) {
     data.push_back({.id = id, .baseProbability = probability});
+  }
 }
 
 char16_t PseudoRandomArbitrator::Arbitrate() {
   const std::vector<float> probabilities = Probabilities();
-  for (std::size_t index = 0; index < data.size(); ++index)
+  for (std::size_t index = 0; index < data.size(); ++index) {
     data[index].currentProbability = probabilities[index];
+  }
 
   const auto picked = weights::FirstReaching(probabilities, rng::Value());
   if (!picked) {

@@ -17,10 +17,10 @@ void InputManager::OnFrame() {
   if (!_currentGesture || !_currentGesture->ProcessInputAndReturn_IsReady(input::PointerPosition())) return;
 
   switch (_currentGesture->type()) {
-    case GestureType::SWIPE_UP: return onSwipe.Raise(Dir::UP);
-    case GestureType::SWIPE_DOWN: return onSwipe.Raise(Dir::DOWN);
-    case GestureType::SWIPE_LEFT: return onSwipe.Raise(Dir::LEFT);
-    case GestureType::SWIPE_RIGHT: return onSwipe.Raise(Dir::RIGHT);
-    default: return console::Warning("UnrecognizedInput");
+    case GestureType::SWIPE_UP: onSwipe.Raise(Dir::UP); break;
+    case GestureType::SWIPE_DOWN: onSwipe.Raise(Dir::DOWN); break;
+    case GestureType::SWIPE_LEFT: onSwipe.Raise(Dir::LEFT); break;
+    case GestureType::SWIPE_RIGHT: onSwipe.Raise(Dir::RIGHT); break;
+    default: console::Warning("UnrecognizedInput");
   }
 }

@@ -30,6 +30,8 @@ std::vector<Ref<PooledItem>>& FreeCopiesOf(Ref<Template> original) {
 
 /// Empty when the template has no free copy left.
 Ref<PooledItem> ReuseCopy(Ref<Template> original) {
+  // Dead handles are all equal, so the list of one destroyed template would pass for that of any other.
+  std::erase_if(EngineState<FreeLists>().lists, [](const FreeList& list) { return !list.original; });
   std::vector<Ref<PooledItem>>& copies = FreeCopiesOf(original);
   std::erase(copies, nullptr);
   if (copies.empty()) return {};
@@ -76,9 +78,15 @@ Ref<SceneObject> Pool::Instantiate(Ref<Template> original, Ref<Transform> parent
 
 void Pool::Destroy(Ref<SceneObject> gameObject, bool shouldTrash) {
   if (!gameObject) return;
-  if (!IsPooled(gameObject)) return gameObject->Destroy();
+  if (!IsPooled(gameObject)) {
+    gameObject->Destroy();
+    return;
+  }
   const Ref<PooledItem> item = gameObject->Get<PooledItem>();
-  if (!item->alive) return console::Warning("Tried to destroy an object twice - {}", gameObject->name);
+  if (!item->alive) {
+    console::Warning("Tried to destroy an object twice - {}", gameObject->name);
+    return;
+  }
 
   item->alive = false;
   gameObject->SetActive(false);
@@ -94,7 +102,10 @@ bool Pool::IsPooled(Ref<SceneObject> gameObject) {
 }
 
 void Pool::RegisterToPool(Ref<PooledItem> ppitem) {
-  if (!ppitem) return console::Error("Pre pooled item is null");
+  if (!ppitem) {
+    console::Error("Pre pooled item is null");
+    return;
+  }
   if (ppitem->_isKnown) throw std::invalid_argument('"' + ppitem->object().name + "\" is pooled already");
   ppitem->_isKnown = true;
   FreeCopiesOf(ppitem->original).push_back(ppitem);
@@ -108,6 +119,7 @@ int& Pool::poolCount() {
 Ref<PooledItem> Pool::MakeCopy(Ref<Template> original, Vec3 position, Quat rotation) {
   const Ref<PooledItem> item = original->Instantiate(position, rotation)->GetOrAdd<PooledItem>();
   item->original = original;
+  item->alive = true;
   item->useCount = 1;
   item->_isKnown = true;
   return item;

@@ -69,8 +69,9 @@ template <Described Enum>
 std::optional<Enum> ValueNamed(std::string_view text) {
   std::optional<Enum> found;
   ForEachMember<Enum>([&](std::string_view name, Enum listed) {
-    if (text == name || text == std::to_string(static_cast<std::underlying_type_t<Enum>>(listed)))
+    if (text == name || text == std::to_string(static_cast<std::underlying_type_t<Enum>>(listed))) {
       found = listed;
+    }
   });
   return found;
 }

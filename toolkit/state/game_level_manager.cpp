@@ -25,8 +25,9 @@ void GameLevelManager::LoadNext(bool forceUnlock) {
   const int nextIndex = LevelNumberCurrent();
   if (_lastUnlockedIndex->value() < nextIndex) {
     if (!forceUnlock) {
-      return console::Error(
+      console::Error(
           "Next level unlock not recorded. try forceUnlock=true if you dont plan to unlock manually ");
+      return;
     }
     _lastUnlockedIndex->SetValue(LevelNumberLatest());
   }

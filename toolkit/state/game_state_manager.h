@@ -36,5 +36,6 @@ class GameStateManager final : public Component {
   void OnFirstFrame() override;
 
  private:
-  VEKT::StateMate<GameState> _stateMate{GameState::Init, true, true};
+  VEKT::StateMate<GameState> _stateMate{GameState::Init, /*enableDefinedTransitionOnly=*/true,
+                                        /*loadEmpties=*/true};
 };

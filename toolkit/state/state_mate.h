@@ -45,7 +45,8 @@ class StateMate final : public IStateMateAccess<T> {
   StateMate(T initial, bool enableDefinedTransitionOnly, bool loadEmpties)
       : _current(initial), _isOnlyDefinedTransitionsAllowed(enableDefinedTransitionOnly) {
     if constexpr (Described<T>) {
-      if (loadEmpties) reflection::ForEachMember<T>([this](std::string_view, T state) { _boards[state]; });
+      if (!loadEmpties) return;
+      reflection::ForEachMember<T>([this](std::string_view, T state) { _boards.try_emplace(state); });
     }
   }
 
@@ -70,8 +71,9 @@ class StateMate final : public IStateMateAccess<T> {
     if (!board) return;
     const auto [entry, isNew] = board->transitions.try_emplace(toState, TransitionData{state, toState});
     if (!isNew) {
-      return console::Error("Transition Already Exists {}=>{}", reflection::NameOf(state),
-                            reflection::NameOf(toState));
+      console::Error("Transition Already Exists {}=>{}", reflection::NameOf(state),
+                     reflection::NameOf(toState));
+      return;
     }
     Subscribe(entry->second.onTransition, std::move(onTransition));
   }
@@ -88,8 +90,9 @@ class StateMate final : public IStateMateAccess<T> {
     SwitchBoard* board = FindBoard(state);
     if (!board) return;
     if (!board->transitions.contains(toState)) {
-      return console::Error("Transition doesnt Exists {}=>{}", reflection::NameOf(state),
-                            reflection::NameOf(toState));
+      console::Error("Transition doesnt Exists {}=>{}", reflection::NameOf(state),
+                     reflection::NameOf(toState));
+      return;
     }
     Subscribe(board->transitions.at(toState).onTransition, std::move(onTransition));
   }

@@ -27,8 +27,9 @@ class StateStation {
   /// A transition that is not allowed logs an error and changes nothing.
   void Set(T newState) {
     if (!transitions.contains(_current) || !transitions.at(_current).contains(newState)) {
-      return console::Error("Transition {} => {} not defined", reflection::NameOf(_current),
-                            reflection::NameOf(newState));
+      console::Error("Transition {} => {} not defined", reflection::NameOf(_current),
+                     reflection::NameOf(newState));
+      return;
     }
     const T previous = std::exchange(_current, newState);
     transitions.at(previous).at(newState).RaiseUnguarded();

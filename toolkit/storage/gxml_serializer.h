@@ -18,6 +18,7 @@ class GXMLSerializer {
   static std::string root();
 
   /// Looks the folder up now, so that other threads can save and load without asking the engine for it.
+  /// The console has no lock, so they must not do what logs an error, such as loading a missing file.
   static void InitializeRootForThreading();
 
   static bool FileExistsInGXMLRoot(const std::string& filename) { return files::Exists(PathOf(filename)); }
@@ -31,7 +32,10 @@ class GXMLSerializer {
   static void Save_FullPath(const T& dataObject, const std::string& fullFilePath, bool overwrite) {
     const std::string document = ToDocument(dataObject, "us-ascii");
     if (document.empty()) return;
-    if (!overwrite && files::Exists(fullFilePath)) return console::Error("File already exists");
+    if (!overwrite && files::Exists(fullFilePath)) {
+      console::Error("File already exists");
+      return;
+    }
     files::Write(fullFilePath, document);
   }
 

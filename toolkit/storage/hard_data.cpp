@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/text/plain_text.h"
+#include "platform/locale/plain_text.h"
 
 namespace detail {
 
@@ -12,19 +12,19 @@ void RegisterHardKey(std::vector<std::string>& keyList, const std::string& key) 
 }
 
 void LoadHardValue(const std::string& key, bool& value) {
-  value = prefs::GetInt(key) != 0;
+  value = prefs::GetInt(key, value ? 1 : 0) != 0;
 }
 
 void LoadHardValue(const std::string& key, int& value) {
-  value = prefs::GetInt(key);
+  value = prefs::GetInt(key, value);
 }
 
 void LoadHardValue(const std::string& key, float& value) {
-  value = prefs::GetFloat(key);
+  value = prefs::GetFloat(key, value);
 }
 
 void LoadHardValue(const std::string& key, std::string& value) {
-  value = prefs::GetString(key);
+  value = prefs::GetString(key, value);
 }
 
 void LoadHardValue(const std::string& key, DateTime& value) {

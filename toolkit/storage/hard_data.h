@@ -13,11 +13,12 @@ namespace detail {
 
 void RegisterHardKey(std::vector<std::string>& keyList, const std::string& key);
 
+// Each leaves `value` alone when the entry is of another kind, or is no tick count of a date.
+
 void LoadHardValue(const std::string& key, bool& value);
 void LoadHardValue(const std::string& key, int& value);
 void LoadHardValue(const std::string& key, float& value);
 void LoadHardValue(const std::string& key, std::string& value);
-/// Leaves `value` alone when the entry is no tick count of a date.
 void LoadHardValue(const std::string& key, DateTime& value);
 
 void SaveHardValue(const std::string& key, bool value);

@@ -5,13 +5,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/locale/plain_text.h"
 #include "platform/storage/xml.h"
 #include "toolkit/reflection/members.h"
-#include "toolkit/text/plain_text.h"
 
 /// How a value looks in XML: an element for each field, named like it, and for each item of a list, named
 /// after its type. Reading skips unknown elements and leaves fields without one as they are.
@@ -59,7 +60,8 @@ std::string TypeName() {
 template <class T>
 std::string ToText(const T& value) {
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value > 0 ? "INF" : "-INF";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   }
   if constexpr (std::is_enum_v<T>) {
     const std::string name = reflection::NameOf(value);
@@ -77,7 +79,9 @@ std::optional<T> FromText(const std::string& text) {
   } else if constexpr (std::is_enum_v<T>) {
     return reflection::ValueNamed<T>(plain_text::Trim(text));
   } else if constexpr (std::is_same_v<T, bool>) {
-    return text == "0" || text == "1" ? text == "1" : plain_text::ParseBool(text);
+    const std::string_view word = plain_text::Trim(text);
+    if (word == "0" || word == "1") return word == "1";
+    return plain_text::ParseBool(word);
   } else {
     return plain_text::ParseNumber<T>(text);
   }

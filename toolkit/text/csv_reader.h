@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/locale/plain_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/text_asset.h"
 #include "toolkit/reflection/members.h"
-#include "toolkit/text/plain_text.h"
 
 namespace VEKT {
 

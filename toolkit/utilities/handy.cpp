@@ -29,7 +29,10 @@ std::vector<Ref<Component>>& trlist() {
 }
 
 void SetLayer(SceneObject& object, int layer, bool includeChildren) {
-  if (layers::MaskOf(layer) == 0) return console::Error("\"{}\" cannot go to an unknown layer", object.name);
+  if (layers::MaskOf(layer) == 0) {
+    console::Error("\"{}\" cannot go to an unknown layer", object.name);
+    return;
+  }
   for (SceneObject* member : includeChildren ? object.Family() : std::vector{&object}) member->layer = layer;
 }
 
@@ -67,8 +70,9 @@ Routine Act(std::function<void()> act, float delay, std::function<bool()> Should
 }
 
 void DoAfter(Ref<Component> mono, std::function<void()> act, float delay, std::function<bool()> ShouldWait) {
-  if (mono && mono->object().IsActive())
+  if (mono && mono->object().IsActive()) {
     mono->StartRoutine(Act(std::move(act), delay, std::move(ShouldWait)));
+  }
 }
 
 float Deviate(float baseValue, float deviationFraction) {

@@ -1,4 +1,4 @@
-#include "sdk/modules/face_book_man.h"
+#include "sdk/modules/social_module.h"
 
 #include "platform/routine/routine.h"
 #include "platform/vendor/social_sdk.h"

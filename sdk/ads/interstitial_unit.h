@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "sdk/ads/max_full_screen_unit.h"
+#include "sdk/ads/full_screen_unit.h"
 
 namespace KelvaneSDK {
 
 /// The ad unit of the adverts between levels.
-class MaxInterstitial final : public MaxFullScreenUnit {
+class MaxInterstitial final : public FullScreenUnit {
  public:
   explicit MaxInterstitial(std::string adUnitId)
-      : MaxFullScreenUnit(AdvertSdk::Format::Interstitial, std::move(adUnitId)) {}
+      : FullScreenUnit(AdvertSdk::Format::Interstitial, std::move(adUnitId)) {}
 
   /// Does nothing when no advert is loaded.
   void ShowAd() {

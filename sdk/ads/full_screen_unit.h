@@ -10,9 +10,9 @@ namespace KelvaneSDK {
 ///
 /// It loads when it is made and as soon as an advert has closed or failed to show. A failed load is tried
 /// again after 2 s, and then after twice as long each time, up to 64 s.
-class MaxFullScreenUnit : public Referable {
+class FullScreenUnit : public Referable {
  protected:
-  MaxFullScreenUnit(AdvertSdk::Format format, std::string adUnitId);
+  FullScreenUnit(AdvertSdk::Format format, std::string adUnitId);
 
   void Load();
   bool IsLoaded() const;

@@ -1,19 +1,21 @@
-#include "sdk/ads/max_man.h"
+#include "sdk/ads/advert_module.h"
 
 #include <optional>
 #include <utility>
 
-#include "sdk/ads/max_ads_helper_canvas_controller.h"
-#include "sdk/ads/max_banner.h"
-#include "sdk/ads/max_interstitial.h"
-#include "sdk/ads/max_rewarded.h"
-#include "toolkit/timing/centralizer.h"
+#include "sdk/ads/banner_unit.h"
+#include "sdk/ads/helper_canvas.h"
+#include "sdk/ads/interstitial_unit.h"
+#include "sdk/ads/rewarded_unit.h"
+#include "sdk/centralizer.h"
+#include "sdk/start_up/string_debug.h"
 
 namespace KelvaneSDK {
 namespace {
 
 constexpr float kDebuggerDelaySeconds = 5;
 
+/// Owns the units, so that they do not depend on the module that made them.
 struct Units {
   std::optional<MaxInterstitial> interstitial;
   std::optional<MaxRewarded> rewarded;
@@ -23,21 +25,28 @@ struct Units {
 }  // namespace
 
 void MAXMan::ShowInterstitial() {
-  auto& interstitial = EngineState<Units>().interstitial;
-  if (!interstitial) return console::Error("interstitial AD not setup!");
-  interstitial->ShowAd();
+  if (interstitial) {
+    interstitial->ShowAd();
+  } else {
+    console::Error("interstitial AD not setup!");
+  }
 }
 
 void MAXMan::ShowRV(std::function<void(bool)> onComplete) {
-  if (auto& rewarded = EngineState<Units>().rewarded) return rewarded->ShowAd(std::move(onComplete));
-  console::Error("rewarded AD not setup!");
-  if (onComplete) onComplete(false);
+  if (rewarded) {
+    rewarded->ShowAd(std::move(onComplete));
+  } else {
+    console::Error("rewarded AD not setup!");
+    if (onComplete) onComplete(false);
+  }
 }
 
 void MAXMan::SetBannerActive(bool isActive) {
-  auto& banner = EngineState<Units>().banner;
-  if (!banner) return console::Error("banner AD not setup!");
-  banner->SetActive(isActive);
+  if (banner) {
+    banner->SetActive(isActive);
+  } else {
+    console::Error("banner AD not setup!");
+  }
 }
 
 void MAXMan::TestRV() {
@@ -58,9 +67,9 @@ void MAXMan::InitializeSuperEarly(bool /*hasConsent*/, ReadyCallback onModuleRea
 
 void MAXMan::CreateUnits() const {
   Units& units = EngineState<Units>();
-  if (interstitialUnitID.isValid()) units.interstitial.emplace(interstitialUnitID.id());
-  if (rewardedAdUnitID.isValid()) units.rewarded.emplace(rewardedAdUnitID.id());
-  if (bannerAdUnitID.isValid()) units.banner.emplace(bannerAdUnitID.id(), kWhite);
+  if (interstitialUnitID.isValid()) interstitial = units.interstitial.emplace(interstitialUnitID.id());
+  if (rewardedAdUnitID.isValid()) rewarded = units.rewarded.emplace(rewardedAdUnitID.id());
+  if (bannerAdUnitID.isValid()) banner = units.banner.emplace(bannerAdUnitID.id(), kWhite);
 }
 
 void MAXMan::CreateHelperCanvas() {

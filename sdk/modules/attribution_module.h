@@ -1,7 +1,10 @@
 #pragma once
 
-#include "sdk/modules/logging_module.h"
+#include <optional>
+#include <string>
+
 #include "sdk/start_up/id_keeper.h"
+#include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {
 
@@ -10,11 +13,12 @@ class AdjustMan final : public LoggingModule {
  public:
   static inline Ref<AdjustMan> Instance;  ///< Set when the module starts.
 
-  IDKeeper appToken;  ///< A secret, like the other tokens.
+  IDKeeper appToken;                      ///< A secret, like the other tokens.
+  std::optional<IDKeeper> _appTokenTest;  ///< When it is not set, the build's settings give it.
 
   /// True in the publisher's test application, which has tokens of its own.
   static bool isTestMode();
-  static IDKeeper appTokenTest();
+  IDKeeper appTokenTest() const;
   std::string activeAppToken() const { return isTestMode() ? appTokenTest() : appToken; }
 
   void InitializeSuperEarly(bool hasConsent, ReadyCallback onModuleReadyToUse) override;

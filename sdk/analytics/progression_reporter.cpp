@@ -1,4 +1,4 @@
-#include "sdk/analytics/ga_handler.h"
+#include "sdk/analytics/progression_reporter.h"
 
 #include "platform/scene/singleton.h"
 #include "platform/vendor/analytics_sdk.h"

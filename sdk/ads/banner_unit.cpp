@@ -1,9 +1,9 @@
-#include "sdk/ads/max_banner.h"
+#include "sdk/ads/banner_unit.h"
 
 #include <utility>
 
 #include "platform/vendor/advert_sdk.h"
-#include "toolkit/timing/centralizer.h"
+#include "sdk/centralizer.h"
 
 namespace KelvaneSDK {
 

@@ -1,4 +1,4 @@
-#include "toolkit/text/plain_text.h"
+#include "platform/locale/plain_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,9 @@ namespace plain_text {
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
-  for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+  while (!separator.empty()) {
+    const std::size_t end = text.find(separator);
+    if (end == text.npos) break;
     pieces.emplace_back(text.substr(0, end));
     text.remove_prefix(end + separator.size());
   }

@@ -1,4 +1,4 @@
-#include "sdk/modules/adjust_man.h"
+#include "sdk/modules/attribution_module.h"
 
 #include "platform/engine/application.h"
 #include "platform/vendor/attribution_sdk.h"
@@ -10,8 +10,8 @@ bool AdjustMan::isTestMode() {
   return Application::Current().identifier == "com.hestrovane.frimblet";
 }
 
-IDKeeper AdjustMan::appTokenTest() {
-  return {.androidID = build_settings::kAttributionTestAppToken};
+IDKeeper AdjustMan::appTokenTest() const {
+  return _appTokenTest.value_or(IDKeeper{.androidID = build_settings::kAttributionTestAppToken});
 }
 
 void AdjustMan::InitializeSuperEarly(bool /*hasConsent*/, ReadyCallback onModuleReadyToUse) {
@@ -27,7 +27,11 @@ void AdjustMan::InitializeSuperEarly(bool /*hasConsent*/, ReadyCallback onModule
 
 void AdjustMan::OnPause(bool isPaused) {
   if (!IsReady()) return;
-  isPaused ? AttributionSdk::Current().Pause() : AttributionSdk::Current().Resume();
+  if (isPaused) {
+    AttributionSdk::Current().Pause();
+  } else {
+    AttributionSdk::Current().Resume();
+  }
 }
 
 }  // namespace KelvaneSDK

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "sdk/ads/max_full_screen_unit.h"
+#include "sdk/ads/full_screen_unit.h"
 
 namespace KelvaneSDK {
 
 /// The ad unit of the adverts that a player watches for a reward. It serves one request at a time.
-class MaxRewarded final : public MaxFullScreenUnit {
+class MaxRewarded final : public FullScreenUnit {
  public:
   explicit MaxRewarded(std::string adUnitId);
 

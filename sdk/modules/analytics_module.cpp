@@ -1,9 +1,9 @@
-#include "sdk/modules/game_analytics_man.h"
+#include "sdk/modules/analytics_module.h"
 
 #include "platform/routine/routine.h"
 #include "platform/vendor/analytics_sdk.h"
-#include "sdk/modules/ga_core.h"
-#include "toolkit/timing/centralizer.h"
+#include "sdk/centralizer.h"
+#include "sdk/modules/analytics_core.h"
 
 namespace KelvaneSDK {
 

@@ -1,4 +1,4 @@
-#include "sdk/modules/ga_core.h"
+#include "sdk/modules/analytics_core.h"
 
 #include <optional>
 #include <utility>

@@ -1,35 +1,35 @@
-#include "sdk/ads/max_full_screen_unit.h"
+#include "sdk/ads/full_screen_unit.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "toolkit/timing/centralizer.h"
+#include "sdk/centralizer.h"
 
 namespace KelvaneSDK {
 
-MaxFullScreenUnit::MaxFullScreenUnit(AdvertSdk::Format format, std::string adUnitId)
+FullScreenUnit::FullScreenUnit(AdvertSdk::Format format, std::string adUnitId)
     : _format(format), _adUnitId(std::move(adUnitId)) {
   AdvertSdk::AdEvents& events = AdvertSdk::Current().EventsOf(format);
-  events.loaded.Add(this, &MaxFullScreenUnit::OnLoaded);
-  events.loadFailed.Add(this, &MaxFullScreenUnit::OnLoadFailed);
-  events.hidden.Add(this, &MaxFullScreenUnit::Load);
-  events.displayFailed.Add(this, &MaxFullScreenUnit::Load);
+  events.loaded.Add(this, &FullScreenUnit::OnLoaded);
+  events.loadFailed.Add(this, &FullScreenUnit::OnLoadFailed);
+  events.hidden.Add(this, &FullScreenUnit::Load);
+  events.displayFailed.Add(this, &FullScreenUnit::Load);
   Load();
 }
 
-void MaxFullScreenUnit::Load() {
+void FullScreenUnit::Load() {
   AdvertSdk::Current().Load(_format, _adUnitId);
 }
 
-bool MaxFullScreenUnit::IsLoaded() const {
+bool FullScreenUnit::IsLoaded() const {
   return AdvertSdk::Current().IsReady(_format, _adUnitId);
 }
 
-void MaxFullScreenUnit::Show() {
+void FullScreenUnit::Show() {
   AdvertSdk::Current().Show(_format, _adUnitId);
 }
 
-void MaxFullScreenUnit::OnLoadFailed() {
+void FullScreenUnit::OnLoadFailed() {
   constexpr int kMostDoublings = 6;
   _retryAttempt = std::min(_retryAttempt + 1, kMostDoublings);
   const auto retry = [unit = Ref(this)] {

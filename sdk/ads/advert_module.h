@@ -5,17 +5,26 @@
 #include "platform/scene/template.h"
 #include "sdk/start_up/id_keeper.h"
 #include "sdk/start_up/kelvane_module.h"
-#include "sdk/start_up/string_debug.h"
+#include "sdk/start_up/log_level.h"
 
 namespace KelvaneSDK {
 
 class MAXAdsHelperCanvasController;
+class MaxBanner;
+class MaxInterstitial;
+class MaxRewarded;
 
 /// The start-up module that makes the advert units, and the way to reach them.
 ///
 /// Asking for a unit that does not exist, or not yet, logs an error.
 class MAXMan final : public KelvaneModule {
  public:
+  // The units, which last for the whole run. Each is empty until it has been made.
+
+  static inline Ref<MaxInterstitial> interstitial;
+  static inline Ref<MaxRewarded> rewarded;
+  static inline Ref<MaxBanner> banner;
+
   static void ShowInterstitial();
   /// `onComplete` hears once whether the reward was earned.
   static void ShowRV(std::function<void(bool)> onComplete);

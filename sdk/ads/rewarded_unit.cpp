@@ -1,11 +1,11 @@
-#include "sdk/ads/max_rewarded.h"
+#include "sdk/ads/rewarded_unit.h"
 
 #include <utility>
 
 namespace KelvaneSDK {
 
 MaxRewarded::MaxRewarded(std::string adUnitId)
-    : MaxFullScreenUnit(AdvertSdk::Format::Rewarded, std::move(adUnitId)) {
+    : FullScreenUnit(AdvertSdk::Format::Rewarded, std::move(adUnitId)) {
   AdvertSdk::AdEvents& events = AdvertSdk::Current().rewarded;
   events.rewardReceived.Add(this, &MaxRewarded::SettleIfPending, true);
   events.hidden.Add(this, &MaxRewarded::SettleIfPending, false);

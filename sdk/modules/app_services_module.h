@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/modules/logging_module.h"
+#include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/template.h"
-#include "sdk/modules/logging_module.h"
+#include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {
 
