@@ -1,8 +1,8 @@
 #include "game/stunt/stunt_script.h"
 
 #include "game/hud/ui_manager.h"
+#include "game/stunt/stunt_tweens.h"
 #include "platform/engine/input.h"
-#include "platform/tween/transform_tweens.h"
 
 namespace Taluvex {
 
@@ -53,7 +53,7 @@ Tween StuntScript::CoastToStop(float seconds) {
 }
 
 Tween StuntScript::SlowDown(float seconds, PaceListener listener) {
-  return tween::Float(this, 1, 0, seconds, std::move(listener)).SetEase(Ease::OutQuint);
+  return stunt_tweens::SlowDown(this, seconds, std::move(listener));
 }
 
 Tween StuntScript::GatherSpeed(float seconds) {
@@ -65,11 +65,11 @@ Tween StuntScript::SpeedUp(float seconds, PaceListener listener, Ease ease) {
 }
 
 void StuntScript::PopUp(SceneObject& hitBox) {
-  tween::Scale(hitBox.transform(), 1, 0.15f).SetEase(Ease::OutSine);
+  stunt_tweens::PopUpHandle(hitBox.transform());
 }
 
 void StuntScript::TakePose(std::function<void(float)> setWeight) {
-  tween::Float(this, 0, 1, 0.5f, std::move(setWeight));
+  stunt_tweens::TakePose(this, std::move(setWeight));
 }
 
 void StuntScript::ReleasePose(float seconds) {
@@ -77,11 +77,11 @@ void StuntScript::ReleasePose(float seconds) {
 }
 
 void StuntScript::ActivateButton() {
-  tween::Scale(uiButton->transform(), 1, 1).SetEase(Ease::OutBounce);
+  stunt_tweens::PopInButton(uiButton->transform());
 }
 
 void StuntScript::ShrinkContinueButton() {
-  tween::Scale(uiButton->transform(), 0, 1).SetEase(Ease::InBounce);
+  stunt_tweens::ShrinkButton(uiButton->transform());
 }
 
 void StuntScript::Fall(bool activate, const FallStyle& style) {
@@ -90,7 +90,7 @@ void StuntScript::Fall(bool activate, const FallStyle& style) {
   if (style.endsTweens) tween::KillAll();
   // Scheduled before anything that a faulty scene could break, so that a fall always ends the level.
   After(style.failDelay, [this] { DelayedFail(); });
-  tween::Float(this, 1, 0, 0.1f, [this](float weight) { AnimateWeight(weight); });
+  stunt_tweens::DropPose(this, [this](float weight) { AnimateWeight(weight); });
   SwitchRagdoll(*animator, Body().colliders, activate, style.switches);
 }
 
