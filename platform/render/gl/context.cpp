@@ -12,6 +12,11 @@
 extern "C" int dlclose(void*) noexcept {
   return 0;
 }
+
+// The desktop's message bus keeps a buffer for as long as the process lives.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so";
+}
 #endif
 
 namespace gl {
