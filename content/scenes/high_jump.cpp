@@ -20,8 +20,8 @@ constexpr float kBars = 12.2f;
 constexpr float kLanding = 14.6f;
 constexpr float kFinish = 20.5f;
 
-constexpr float kLowerBar = 1.4f;
-constexpr float kUpperBar = 2.85f;
+constexpr float kLowerBar = 1.32f;
+constexpr float kUpperBar = 2.78f;
 constexpr float kHalfSpan = 1.3f;
 
 constexpr Color kRed = Rgb(0xf0453a);
@@ -74,12 +74,12 @@ void Bar(Set& set, float height) {
 
 AnimatorController Moves() {
   const Pose reaching{.aloft = true,
-                      .arms = {.swing = -25, .spread = 35, .bend = 30},
+                      .arms = {.swing = -35, .spread = 30, .bend = 15},
                       .legs = {.toe = 25},
                       .leftLeg = {.swing = 32, .bend = 18},
                       .rightLeg = {.swing = -20, .bend = 18}};
   Pose dropping = reaching;
-  dropping.arms = {.swing = 25, .spread = 60, .bend = 30};
+  dropping.arms = {.swing = -30, .spread = 70, .bend = 10};
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run())
       .When("Jump",

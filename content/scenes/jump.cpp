@@ -76,7 +76,7 @@ void WesternTown(Scene& scene) {
         .Add(props::Rock(kCanyon), {.at = at + Vec3(0.9f, 0, 0.7f), .scale = Vec3(0.7f)});
   }
   Prop(scene, "Town", town);
-  FilmCrew(scene, {-3.4f, 0, 7}, {0, 0, kApex});
+  FilmCrew(scene, {-3.6f, 0, 13}, {0, 0, kApex});
 }
 
 /// A prickly ball in a barrel, as high as the jumping stuntman's knees.

@@ -22,7 +22,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace gl {
 namespace {
 
-/// The share of the desktop that a new window may take, which leaves room for its title bar.
+/// The share of the desktop that a window too large for it is given, which leaves room for its title bar.
 constexpr float kDesktopShare = 0.94f;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -32,8 +32,8 @@ constexpr float kDesktopShare = 0.94f;
 glm::ivec2 FitToDesktop(Vec2 size) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-  const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / size;
-  return glm::round(size * std::min({room.x, room.y, 1.f}));
+  const float room = std::min(desktop.w / size.x, desktop.h / size.y);
+  return room >= 1 ? size : glm::round(size * room * kDesktopShare);
 }
 
 SDL_Window* OpenWindow(const char* title, glm::ivec2 size) {
