@@ -16,9 +16,9 @@ namespace {
 std::vector<SceneRecipe> PlayingOrder() {
   using namespace level_scenes;
   return {
-      {"start_up", StartUpScene},
-      {"jump", Jump},
-      {"high_jump", HighJump},
+      {"start_up", StartUpScene},      {"jump", Jump},
+      {"high_jump", HighJump},         {"truck_slide", TruckSlide},
+      {"truck_squeeze", TruckSqueeze}, {"waiters", Waiters},
   };
 }
 

@@ -7,5 +7,8 @@ namespace level_scenes {
 
 void Jump(Scene& scene);
 void HighJump(Scene& scene);
+void TruckSlide(Scene& scene);
+void TruckSqueeze(Scene& scene);
+void Waiters(Scene& scene);
 
 }  // namespace level_scenes

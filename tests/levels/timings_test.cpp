@@ -27,6 +27,10 @@ const std::vector<Timings> kTimings{
     // scene          posed limbs    handles  stop   resume  hold   fade
     {"jump",          kBothLegs,     2.625f,  3.5f,  2,      0.5f,  2},
     {"high_jump",     kLegsAndHead,  1.125f,  1.5f,  2,      0.85f, 1.5f},
+    {"truck_slide",   {Limb::RightArm, Limb::LeftArm, Limb::RightLeg, Limb::Head},
+                                     1.125f,  1.5f,  2,      1,     1.5f},
+    {"truck_squeeze", kArmsAndLegs,  1.5f,    2,     2,      1.5f,  1.5f, 1.5f},
+    {"waiters",       kAllLimbs,     1.125f,  1.5f,  2,      1.5f,  1.5f, 1.5f},
 };
 // clang-format on
 

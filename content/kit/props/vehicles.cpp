@@ -149,12 +149,12 @@ MeshBuilder props::Wheel(float radius, float width) {
                  .turn = onItsSide,
                  .color = kRubber,
                  .round = width * 0.25f,
-                 .segments = 16})
+                 .segments = radius > 0.5f ? 24 : 14})
       .Cylinder({.radius = radius * 0.58f,
                  .height = width + 0.02f,
                  .turn = onItsSide,
                  .color = kChrome,
-                 .segments = 12});
+                 .segments = radius > 0.5f ? 18 : 10});
   for (const float angle : {0, 90}) {
     wheel.Box({.size = {width + 0.04f, radius * 0.9f, radius * 0.16f},
                .turn = {angle, 0, 0},

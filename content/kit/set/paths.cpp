@@ -11,10 +11,11 @@ BezierPath WithLeap(const Leap& leap) {
   const float rise = leap.height * 4 / 3;
   const float third = (leap.landing - leap.takeOff) / 3;
   const Vec3 ahead = AngleAxis(leap.heading, kUp) * kForward;
-  return BezierPath({{.at = ahead * leap.start, .straight = true},
-                     {.at = ahead * leap.takeOff, .out = kUp * rise + ahead * third},
-                     {.at = ahead * leap.landing, .straight = true, .in = kUp * rise - ahead * third},
-                     {.at = ahead * leap.end}});
+  return BezierPath(
+      {{.at = leap.shift + ahead * leap.start, .straight = true},
+       {.at = leap.shift + ahead * leap.takeOff, .out = kUp * rise + ahead * third},
+       {.at = leap.shift + ahead * leap.landing, .straight = true, .in = kUp * rise - ahead * third},
+       {.at = leap.shift + ahead * leap.end}});
 }
 
 }  // namespace kit::paths

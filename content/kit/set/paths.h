@@ -15,6 +15,7 @@ struct Leap {
   float end;
   float start = 0;
   float heading = 0;  ///< Degrees to the right by which the whole path is then turned about the origin.
+  Vec3 shift{0};      ///< By which it is moved after that.
 };
 
 BezierPath WithLeap(const Leap& leap);

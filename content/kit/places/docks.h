@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/scene/scene.h"
+
+namespace kit {
+
+/// A container port at sundown. A haul road runs along z through the origin, and a lane crosses it along x.
+void Docks(Scene& scene);
+Atmosphere DocksAtmosphere();
+
+}  // namespace kit

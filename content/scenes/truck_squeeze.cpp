@@ -1,0 +1,137 @@
+#include "levels/scripted/truck_squeeze.h"
+
+#include "content/kit/places/docks.h"
+#include "content/kit/props/film_crew.h"
+#include "content/kit/props/vehicles.h"
+#include "content/kit/set/paths.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+#include "platform/particles/stock_effects.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::LevelSix;
+
+// He runs along x, across the trucks' road.
+constexpr float kStart = -15;
+constexpr float kTakeOff = -4.6f;
+constexpr float kStandstill = -1.6f;
+constexpr float kThrough = 1.7f;
+constexpr float kLanding = 4.6f;
+constexpr float kFinish = 12;
+constexpr float kSpeed = 8;
+
+constexpr float kTruckSpeed = 3;
+constexpr float kTruckScale = 0.9f;
+constexpr float kPivotHeight = 1.3f;  // Any lower, and the cabs would tip into each other.
+/// From the middle to each bumper at the standstill. The trucks close it just as the explosion goes off.
+constexpr float kHalfGap = 0.56f;
+/// The seconds at full pace until the standstill. The trucks slow down in 1.5 s, and he in 2.
+constexpr float kSecondsToStandstill = (kStandstill - kStart) / kSpeed - (2 - 1.5f) / 6;
+constexpr float kTruckStart = kHalfGap + kTruckSpeed * kSecondsToStandstill;
+
+/// Gives the unturned transform at the nose of a truck that comes from `side` of z = 0, which is 1 or -1.
+Ref<Transform> OncomingTruck(Set& set, LevelSix& level, float side, Color paint) {
+  const Vec3 bumper = kForward * (side * kTruckStart);
+  const Vehicle truck =
+      Truck(set.scene, {.at = bumper + kForward * (side * kTruckScale * TruckSettings::kLength / 2),
+                        .heading = side > 0 ? 180.f : 0.f,
+                        .paint = paint,
+                        .clearance = 0.6f});
+  const Ref<Transform> pivot = set.scene.Create("Truck pivot", bumper + kUp * kPivotHeight)->transform();
+  truck.object->transform().SetLocalScale(kTruckScale);
+  truck.object->transform().SetParent(pivot);
+  for (const shape::Box& box : truck.hull) set.Hazard(*truck.object, box);
+  for (const shape::Box& box : truck.tyres) Solid(*truck.object, box);
+  level.wheels.insert(level.wheels.end(), truck.wheels.begin(), truck.wheels.end());
+  return pivot;
+}
+
+Ref<ParticleSystem> Explosion(Scene& scene) {
+  ParticleEffect fireball = effects::Fire();
+  fireball.looping = false;
+  fireball.burst = 36;
+  fireball.rate = 14;
+  fireball.duration = 0.5f;
+  fireball.spread = 85;
+  fireball.speed = {3, 12};
+  fireball.drag = 3.5f;
+  fireball.lifetime = {0.8f, 1.4f};
+  fireball.size = {0.7f, 1.5f};
+  fireball.colors = {kWhite, Rgb(0xffd9b0), Rgb(0xffa878)};
+  const Ref<ParticleSystem> explosion = Emitter(*scene.Create("Crash"), fireball, {0, 2, 0});
+
+  ParticleEffect sparks = effects::Sparks();
+  sparks.speed = {8, 20};
+  sparks.size = {0.6f, 1.1f};
+  Emitter(explosion->object(), sparks);
+
+  ParticleEffect blaze = effects::Fire();
+  blaze.rate = 18;
+  blaze.radius = 0.5f;
+  blaze.lifetime = {0.8f, 1.4f};
+  blaze.size = {0.6f, 1.1f};
+  Emitter(explosion->object(), blaze, {0, 0.3f, 0});
+  return explosion;
+}
+
+AnimatorController Moves() {
+  const Pose star{.aloft = true,
+                  .head = {.turn = 70},
+                  .arms = {.spread = 108, .bend = 5},
+                  .legs = {.spread = 50, .toe = 20}};
+  return AnimatorController(clips::Idle())
+      .When("Run", clips::Run().Lasting(0.44f))
+      .When("Jump", Clip({{0, poses::Airborne()}, {0.17f, star}}), {.fade = 0.1f})
+      .When("Celebrate", clips::Celebrate());
+}
+
+/// The trucks close behind him and hide him, so the picture cuts to one from ahead.
+void CutToHeroShot(Set& set) {
+  const Ref<VirtualCamera> camera =
+      set.Film({.yaw = -99, .pitch = 5, .distance = 8.5f, .offset = {0, 0.5f, 0}, .blendSeconds = 0});
+  set.OnReach({kThrough, 0, 0}).Add([camera] { camera->priority = 4; });
+}
+
+}  // namespace
+
+void TruckSqueeze(Scene& scene) {
+  Set set(scene, {.objective = "Pull your arms and legs in to squeeze between the trucks!",
+                  .atmosphere = DocksAtmosphere()});
+  Docks(scene);
+  Backdrop(scene, "Finish",
+           MeshBuilder().Add(props::FinishLine(), {.at = {kFinish - 0.5f, 0, 0}, .turn = {0, 90, 0}}));
+  FilmCrew(scene, {6, 0, -4.2f}, kZero);
+
+  const paths::Leap leap{.takeOff = kTakeOff,
+                         .landing = kLanding,
+                         .height = 0.55f,
+                         .end = kFinish + 1,
+                         .start = kStart,
+                         .heading = 90};
+  const auto level = set.Cast<LevelSix>({.path = paths::WithLeap(leap), .speed = kSpeed, .moves = Moves()});
+  level->truckTransOne = OncomingTruck(set, *level, -1, Rgb(0x25b39b));
+  level->truckTransTwo = OncomingTruck(set, *level, 1, Rgb(0xffc226));
+  level->truckDuration = kTruckStart / kTruckSpeed;
+  level->explosionParticle = Explosion(scene);
+  // Its up axis leans away from the trucks, so that a fall throws him clear of the crash.
+  level->obstacle = scene.Create("Rebound");
+  level->obstacle->transform().SetRotation(FromToRotation(kUp, {-0.55f, 1, 0}));
+
+  level->vCam1 = set.Film(
+      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {7.5f, -0.4f, 0}, .fieldOfView = 38});
+  level->vCam2 =
+      set.Film({.yaw = 90, .pitch = 3, .distance = 6, .offset = {0, 0.1f, 0}, .blendSeconds = 1.2f});
+  level->vCam3 =
+      set.Film({.yaw = 84, .pitch = 9, .distance = 8.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
+  CutToHeroShot(set);
+
+  set.ToFreezeAt({kStandstill, leap.height, 0}, 2).Add(level, &LevelSix::SecondSequence);
+  set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
+  set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
+  set.KnockDown(level, 15);
+}
+
+}  // namespace level_scenes
