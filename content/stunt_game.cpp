@@ -15,11 +15,16 @@ namespace {
 /// A scene's place here is its build index, which players have stored: add new levels at the end.
 std::vector<SceneRecipe> PlayingOrder() {
   using namespace level_scenes;
+  // clang-format off
   return {
-      {"start_up", StartUpScene},      {"jump", Jump},
-      {"high_jump", HighJump},         {"truck_slide", TruckSlide},
-      {"truck_squeeze", TruckSqueeze}, {"waiters", Waiters},
+      {"start_up", StartUpScene},
+      {"jump", Jump},
+      {"high_jump", HighJump},
+      {"truck_slide", TruckSlide},
+      {"truck_squeeze", TruckSqueeze},
+      {"waiters", Waiters},
   };
+  // clang-format on
 }
 
 }  // namespace
