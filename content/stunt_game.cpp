@@ -23,6 +23,10 @@ std::vector<SceneRecipe> PlayingOrder() {
       {"truck_slide", TruckSlide},
       {"truck_squeeze", TruckSqueeze},
       {"waiters", Waiters},
+      {"scooter", Scooter},
+      {"car_flip", CarFlip},
+      {"electric_wire", ElectricWire},
+      {"prison_break", PrisonBreak},
   };
   // clang-format on
 }

@@ -10,5 +10,9 @@ void HighJump(Scene& scene);
 void TruckSlide(Scene& scene);
 void TruckSqueeze(Scene& scene);
 void Waiters(Scene& scene);
+void Scooter(Scene& scene);
+void CarFlip(Scene& scene);
+void ElectricWire(Scene& scene);
+void PrisonBreak(Scene& scene);
 
 }  // namespace level_scenes

@@ -31,6 +31,10 @@ const std::vector<Timings> kTimings{
                                      1.125f,  1.5f,  2,      1,     1.5f},
     {"truck_squeeze", kArmsAndLegs,  1.5f,    2,     2,      1.5f,  1.5f, 1.5f},
     {"waiters",       kAllLimbs,     1.125f,  1.5f,  2,      1.5f,  1.5f, 1.5f},
+    {"scooter",       kBothLegs,     1.5f,    2,     0,      0.5f,  1.5f},
+    {"car_flip",      {Limb::Head},  1.5f,    2,     2,      0.5f,  2},
+    {"electric_wire", kLegsAndHead,  0.75f,   1,     0.5f,   0.5f,  2},
+    {"prison_break",  kBothLegs,     1.5f,    2,     2,      1,     2},
 };
 // clang-format on
 

@@ -1,0 +1,148 @@
+#include "content/kit/places/prison.h"
+
+#include "content/kit/figure/figure.h"
+#include "content/kit/props/nature.h"
+#include "content/kit/set/prop.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace kit::places {
+namespace {
+
+constexpr Color kStone = Rgb(0x7f8fb5);
+constexpr Color kIron = Rgb(0x39405c);
+constexpr Color kLamplight = Rgb(0xffe9a0);
+
+constexpr float kBlockFront = -3;  ///< The x of the cells' bars.
+constexpr float kCellWidth = 3;
+constexpr float kCellDepth = 1.5f;
+constexpr float kWallHeight = 5.2f;
+
+/// One cell with a barred window above it. Its open front is at x = 0 and faces +x.
+MeshBuilder Cell() {
+  MeshBuilder cell;
+  cell.Box({.at = {-kCellDepth - 0.5f, 1.2f, 0}, .size = {1, 2.4f, kCellWidth}, .color = Rgb(0xe6c377)})
+      .Box({.at = {-1.25f, 3.8f, 0}, .size = {2.5f, 2.8f, kCellWidth}, .color = kStone})
+      .Box({.at = {-0.75f, 1.2f, 1.25f}, .size = {kCellDepth, 2.4f, 0.5f}, .color = kStone})
+      .Box({.at = {-0.75f, 1.2f, -1.25f}, .size = {kCellDepth, 2.4f, 0.5f}, .color = kStone})
+      .Box({.at = {0, 3.8f, 0}, .size = {0.04f, 0.9f, 1.2f}, .color = kLamplight})
+      .Box({.at = {0, kWallHeight, 0}, .size = {0.4f, 0.25f, kCellWidth}, .color = kStone.Shaded(1.2f)});
+  for (const float z : {-0.75f, -0.45f, -0.15f, 0.15f, 0.45f, 0.75f}) {
+    cell.Box({.at = {0, 1.2f, z}, .size = {0.05f, 2.4f, 0.05f}, .color = kIron});
+    if (std::abs(z) < 0.5f) cell.Box({.at = {0.02f, 3.8f, z}, .size = {0.05f, 0.9f, 0.05f}, .color = kIron});
+  }
+  return cell;
+}
+
+MeshBuilder Watchtower() {
+  MeshBuilder tower;
+  tower
+      .Cone({.at = {0, 3.2f, 0},
+             .radius = 1.3f,
+             .topRadius = 1,
+             .height = 6.4f,
+             .color = kStone,
+             .segments = 8})
+      .Cylinder({.at = {0, 6.7f, 0}, .radius = 1.6f, .height = 0.7f, .color = kIron, .segments = 8})
+      .Cylinder({.at = {0, 7.5f, 0}, .radius = 1.25f, .height = 1, .color = kLamplight, .segments = 8})
+      .Cone({.at = {0, 8.6f, 0}, .radius = 1.9f, .height = 1.2f, .color = kIron, .segments = 8});
+  return tower;
+}
+
+/// The frame that a gate runs in, with a red light on each post.
+MeshBuilder Gateway() {
+  constexpr float kPost = kPrisonGateHalfWidth + 0.09f;
+  return MeshBuilder()
+      .Box({.at = {kPost, kWallHeight / 2, 0}, .size = {0.18f, kWallHeight, 0.26f}, .color = kIron})
+      .Sphere({.at = {kPost, kWallHeight + 0.4f, 0}, .radius = 0.2f, .color = Rgb(0xff3b3b), .segments = 8})
+      .MirrorX()
+      .Box({.at = {0, kWallHeight, 0}, .size = {2 * kPost + 0.5f, 0.5f, 0.5f}, .color = kIron});
+}
+
+/// Coils of wire from the origin along x.
+MeshBuilder BarbedWire(int turns) {
+  MeshBuilder wire;
+  for (int turn = 0; turn < turns; ++turn) {
+    wire.Torus({.at = {turn * 0.42f, 0.3f, 0},
+                .radius = 0.3f,
+                .thickness = 0.03f,
+                .turn = {0, turn % 2 ? 35.f : -35.f, 90},
+                .color = Rgb(0xc3cddd),
+                .segments = 10});
+  }
+  return wire;
+}
+
+void Inmate(SceneObject& block, float z, Color skin) {
+  const Look look{.skin = skin,
+                  .shirt = kWhite,
+                  .motif = Motif::Stripes,
+                  .trim = Rgb(0x23263a),
+                  .trousers = Rgb(0x4a4f63),
+                  .hair = Hair::Bald};
+  MakeFigure(block, look, AnimatorController(clips::Clap()),
+             {.name = "Inmate", .at = {kBlockFront - 0.65f, 0, z}, .turn = 90, .ragdoll = false});
+}
+
+void NightSky(Scene& scene) {
+  constexpr int kStars = 70;
+  MeshBuilder sky;
+  sky.Sphere({.at = {3, 9, 62}, .radius = 2.6f, .color = Rgb(0xfff6d0)});
+  for (int star = 0; star < kStars; ++star) {
+    const Quat way = Euler({-8.f - star * 7 % 23, star * 137.5f, 0});
+    sky.Box({.at = way * kForward * 70.f, .size = Vec3(0.25f), .turn = {45, 0, 45}});
+  }
+  Backdrop(scene, "Night sky", sky)->Get<MeshRenderer>()->unlit = true;
+}
+
+}  // namespace
+
+Atmosphere PrisonNight() {
+  return {.skyTop = Rgb(0x0d1440),
+          .horizon = Rgb(0x3b4a8f),
+          .sunDirection = {-0.6f, -0.8f, 0.1f},
+          .sunColor = {0.42f, 0.4f, 0.3f},
+          .ambientSky = {0.56f, 0.6f, 0.76f},
+          .ambientGround = {0.5f, 0.5f, 0.62f},
+          .hazeStart = 40,
+          .hazeEnd = 220};
+}
+
+void PrisonYard(Scene& scene, float gateZ) {
+  constexpr int kCells = 7;
+  Ground(scene, Rgb(0x2f7a5c));
+  NightSky(scene);
+
+  MeshBuilder outside = props::Hills(Rgb(0x23565a));
+  outside.Plane({.at = {8, 0.01f, gateZ - 15}, .size = {24, 30}, .color = Rgb(0x5d6890)})
+      .Plane({.at = {0, 0.01f, gateZ + 30}, .size = {3.4f, 60}, .color = Rgb(0x8b8398)})
+      .Box({.at = {8, 2, gateZ - 28}, .size = {26, 4, 1}, .color = kStone})
+      .Add(Watchtower(), {.at = {1, 0, gateZ - 28}})
+      .Add(BarbedWire(16), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
+  for (const Vec3 at :
+       {Vec3(-5, 0, 17), Vec3(-9, 0, 21), Vec3(4, 0, 26), Vec3(-3.5f, 0, 30), Vec3(7, 0, 33)}) {
+    outside.Add(props::Pine(), {.at = at + kForward * gateZ});
+  }
+  Backdrop(scene, "Grounds", outside);
+
+  const shape::Box wall{
+      .at = {-kPrisonGateHalfWidth - 7.18f, 2, gateZ}, .size = {14, 4, 0.26f}, .color = kStone.Shaded(0.9f)};
+  // The end of the block is blank, as a calm background for what happens at the gate.
+  const shape::Box blank{.at = {kBlockFront - 1.25f, kWallHeight / 2, gateZ - 1.6f},
+                         .size = {2.5f, kWallHeight, 3},
+                         .color = kStone};
+  MeshBuilder buildings;
+  buildings.Box(wall)
+      .Box(blank)
+      .Add(Gateway(), {.at = {0, 0, gateZ}})
+      .Add(Watchtower(), {.at = {-6.8f, 0, gateZ}});
+  const auto cellZ = [=](int cell) { return gateZ - 4.6f - cell * kCellWidth; };
+  const MeshBuilder cell = Cell();
+  for (int each = 0; each < kCells; ++each) buildings.Add(cell, {.at = {kBlockFront, 0, cellZ(each)}});
+
+  const Ref<SceneObject> prison = Prop(scene, "Prison", buildings);
+  Solid(*prison, wall);
+  Inmate(*prison, cellZ(1), kDarkSkin);
+  Inmate(*prison, cellZ(2), kFairSkin);
+}
+
+}  // namespace kit::places

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// From the middle of the gateway to each of its posts.
+inline constexpr float kPrisonGateHalfWidth = 1.4f;
+
+/// A floodlit night.
+Atmosphere PrisonNight();
+
+/// A yard along z, with a block of cells on its left, that ends in an empty gateway at `gateZ`. To the right
+/// of that there is only low wire, over which a camera can see.
+void PrisonYard(Scene& scene, float gateZ);
+
+}  // namespace kit::places

@@ -1,0 +1,205 @@
+#include "levels/pose/car_flip.h"
+
+#include "content/kit/props/film_crew.h"
+#include "content/kit/props/nature.h"
+#include "content/kit/props/vehicles.h"
+#include "content/kit/set/paths.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+#include "platform/particles/stock_effects.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::LevelCarFlipDodge;
+
+constexpr float kSpeed = 5;
+constexpr float kStandstill = 11;
+constexpr float kDodged = kStandstill + 2.3f;
+constexpr float kFinish = 18;
+
+constexpr float kCarStart = 33;
+constexpr float kBoulders = 20.5f;
+constexpr float kWreck = 4;
+/// The height of the point that the car turns about, which is half way up it.
+constexpr float kPivot = CarSettings::kRoofHeight / 2;
+
+constexpr Color kSnow = Rgb(0xeef6ff);
+constexpr Color kGravel = Rgb(0xb99b7a);
+constexpr Color kRock = Rgb(0x7d7f8c);
+
+MeshBuilder Mountain() {
+  return MeshBuilder()
+      .Cone({.at = {0, 7, 0},
+             .radius = 24,
+             .topRadius = 8,
+             .height = 14,
+             .color = Rgb(0x7f93bd),
+             .segments = 7})
+      .Cone({.at = {0, 17.5f, 0}, .radius = 8, .height = 7, .color = kSnow, .segments = 7});
+}
+
+/// An inflated arch across the track.
+MeshBuilder RallyArch() {
+  return MeshBuilder().Torus({.radius = 4.2f,
+                              .thickness = 0.9f,
+                              .turn = {-90, 0, 0},
+                              .color = Rgb(0x2f7fe8),
+                              .arc = 180,
+                              .segments = 14});
+}
+
+/// A gravel stage through an alpine meadow.
+void RallyStage(Scene& scene) {
+  Ground(scene, Rgb(0x8cc96b));
+  MeshBuilder valley;
+  valley.Plane({.at = {0, 0.01f, 10}, .size = {5.5f, 180}, .color = kGravel})
+      .Add(props::FinishLine(5.4f), {.at = {0, 0, kFinish - 0.5f}});
+  for (const float x : {-0.8f, 0.8f}) {
+    valley.Plane({.at = {x, 0.02f, 10}, .size = {0.45f, 180}, .color = kGravel.Shaded(0.92f)});
+  }
+  for (int peak = 0; peak < 13; ++peak) {
+    const float heading = peak * 28.f;
+    valley.Add(Mountain(), {.at = Euler({0, heading, 0}) * kForward * 100.f,
+                            .scale = Vec3(1 + 0.25f * std::sin(peak * 2.4f)),
+                            .turn = {0, heading * 3, 0}});
+  }
+  const MeshBuilder pine = props::Pine();
+  for (int tree = 0; tree < 34; ++tree) {
+    const float side = tree % 4 == 0 ? 1 : -1;
+    valley.Add(pine, {.at = {side * (15 + 5 * std::sin(tree * 2.4f)), 0, tree * 2.6f - 32}});
+  }
+  Backdrop(scene, "Valley", valley);
+
+  MeshBuilder trackside;
+  trackside.Add(RallyArch(), {.at = {0, 0, kCarStart + 1}}).Add(RallyArch(), {.at = {0, 0, -13}});
+  for (const float z : {-7.f, -2.f, 3.f, 18.f, 23.f, 28.f}) {
+    for (const float x : {-3.4f, 3.4f}) {
+      trackside.Box({.at = {x, 0.25f, z}, .size = {0.7f, 0.5f, 1.3f}, .color = Rgb(0xf2cf5b), .round = 0.1f});
+    }
+  }
+  for (const float x : {-0.9f, 0.1f, 0.8f}) {
+    trackside.Add(props::Rock(kRock),
+                  {.at = {x, 0, kBoulders + x * x / 2}, .scale = Vec3(0.8f), .turn = {0, x * 90, 0}});
+  }
+  Prop(scene, "Trackside", trackside);
+  FilmCrew(scene, {-6.5f, 0, 1}, {0, 0, kStandstill});
+}
+
+/// Where the car's pivot is at a moment of a clip, and how far it has turned over its nose.
+struct CarKey {
+  float time;
+  float z;
+  float height;
+  float pitch;
+};
+
+AnimationClip Flight(const std::vector<CarKey>& keys) {
+  Track position{.property = Track::Property::Position};
+  Track rotation;
+  for (const auto& [time, z, height, pitch] : keys) {
+    position.keys.push_back({time, {0, height, z}});
+    rotation.keys.push_back({time, {pitch, 180, 0}});
+  }
+  return AnimationClip({position, rotation});
+}
+
+/// It trips over the boulders and hangs upside down, with the edge of its roof level with his face. Then it
+/// tumbles on over him and ends on its roof.
+AnimatorController CarMoves() {
+  constexpr float kHangingZ = kStandstill + 2;
+  constexpr float kHangingHeight = 2.5f;
+  constexpr float kHangingPitch = 193;
+  constexpr float kArrival = kStandstill / kSpeed - 0.03f;
+  return AnimatorController(Flight({{0, kCarStart, kPivot, 0}}))
+      .Add("car1", Flight({{0, kCarStart, kPivot, 0},
+                           {1, kBoulders + 2.4f, kPivot, 0},
+                           {1.25f, kBoulders, 2.2f, 48},
+                           {1.65f, 17, 3.4f, 122},
+                           {kArrival, kHangingZ, kHangingHeight, kHangingPitch}}))
+      .Add("car2", Flight({{0, kHangingZ, kHangingHeight, kHangingPitch},
+                           {0.03f, kHangingZ - 0.2f, kHangingHeight, kHangingPitch},
+                           {0.12f, kHangingZ - 1.1f, 2.85f, 196},
+                           {0.3f, 9.6f, 2.9f, 250},
+                           {0.5f, 7.6f, 1.1f, 350},
+                           {0.8f, 5.8f, 2.3f, 450},
+                           {1.1f, kWreck + 0.5f, kPivot, 540},
+                           {1.25f, kWreck + 0.2f, kPivot + 0.2f, 547},
+                           {1.4f, kWreck, kPivot, 540}}));
+}
+
+/// Gives the pivot, whose first child is the car.
+Ref<SceneObject> RallyCar(Set& set) {
+  const Ref<SceneObject> pivot = set.scene.Create("Rally car");
+  const Vehicle car = Car(set.scene, {.at = kDown * kPivot});
+  car.object->transform().SetParent(pivot->transform());
+  for (const shape::Box& box : car.hull) set.Hazard(*car.object, box);
+  pivot->Add<Animator>(CarMoves());
+  return pivot;
+}
+
+/// Gives off `rate` of a puff's particles a second, once its emission is switched on.
+Ref<ParticleSystem> Spray(SceneObject& holder, ParticleEffect effect, float rate) {
+  effect.burst = 0;
+  effect.rate = rate;
+  effect.looping = true;
+  effect.radius = 0.9f;
+  const Ref<ParticleSystem> spray = Emitter(holder, std::move(effect));
+  spray->playOnEnable = true;
+  spray->emissionEnabled = false;
+  return spray;
+}
+
+ParticleEffect Pebbles() {
+  return {.spread = 50,
+          .speed = {3, 6},
+          .gravity = 12,
+          .mesh = props::Rock(kRock).Build(),
+          .size = {0.08f, 0.2f},
+          .spin = {200, 500}};
+}
+
+ParticleEffect Blaze() {
+  ParticleEffect fire = effects::Fire();
+  fire.radius = 0.7f;
+  fire.speed = {1.2f, 2.6f};
+  fire.size = {0.6f, 1.1f};
+  return fire;
+}
+
+}  // namespace
+
+void CarFlip(Scene& scene) {
+  Set set(scene, {.objective = "Duck under the flying car!",
+                  .atmosphere = {.sunDirection = {-0.75f, -0.7f, -0.2f}}});
+  RallyStage(scene);
+
+  const auto level = set.Cast<LevelCarFlipDodge>({.path = paths::Straight(kFinish + 1),
+                                                  .speed = kSpeed,
+                                                  .moves = AnimatorController(clips::Idle())
+                                                               .When("run", clips::Run())
+                                                               .When("celebrate", clips::Celebrate())});
+  const Ref<SceneObject> car = RallyCar(set);
+  level->carTransform = car->transform();
+  level->carAnimator = car->Get<Animator>();
+  const Ref<SceneObject> dustHolder = scene.Create("Dust");
+  level->dustParticle = Spray(*dustHolder, effects::Puff(kGravel.Shaded(1.2f)), 45);
+  level->rockParticle = Spray(*dustHolder, Pebbles(), 16);
+  level->burnParticle = Emitter(*scene.Create("Fire", {0, 1.3f, kWreck}), Blaze());
+  level->hitParticle = Emitter(set.stuntman.Bone(HumanBone::Head), effects::Puff());
+
+  level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 11, .distance = 8, .offset = {0, 0.3f, 1}});
+  level->vCam2 =
+      set.Film({.priority = 2, .yaw = -78, .pitch = -2, .distance = 7.2f, .offset = {0, 0.6f, 0.95f}});
+  level->vCam3 =
+      set.Film({.priority = 1, .yaw = -165, .pitch = 9, .distance = 7.5f, .offset = {0, 0.35f, 0}});
+
+  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelCarFlipDodge::SecondSequence);
+  // This stops his run, so it must come while the resume, which starts it again, is still playing.
+  set.OnReach(kDodged).Add(level, &LevelCarFlipDodge::ActiveRun);
+  set.OnFinish(kFinish).Add(level, &LevelCarFlipDodge::Celebrate);
+  set.KnockDown(level, 6);
+}
+
+}  // namespace level_scenes

@@ -1,0 +1,242 @@
+#include "levels/pose/electric_wire.h"
+
+#include "content/kit/props/film_crew.h"
+#include "content/kit/props/motorbike.h"
+#include "content/kit/props/nature.h"
+#include "content/kit/props/train.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+#include "platform/particles/stock_effects.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::LevelElectricWire;
+
+constexpr float kRampFoot = 15;
+constexpr float kRampLip = 20.5f;
+constexpr float kRampHeight = 3.6f;
+constexpr float kStandstill = 30.1f;
+constexpr float kRailway = 31.5f;
+constexpr float kPastTheWires = 34.5f;
+
+/// The path runs this far above the tyres, so that he need not sink through the bike to lie flat on it.
+constexpr float kSaddle = 0.8f;
+constexpr float kFlightHeight = 7.15f;
+constexpr float kHipsInFlight = 0.2f;  ///< Above the path.
+constexpr float kHalfGap = 0.65f;
+
+constexpr int kCarriages = 6;
+constexpr Color kSpark = Rgb(0x8ff4ff);
+
+BezierPath UpTheRampAndOver() {
+  // Where the slope changes, the path does so a little before the ground under it.
+  const Vec3 foot{0, kSaddle, kRampFoot - 0.24f};
+  const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
+  return BezierPath({{.at = kUp * kSaddle, .straight = true},
+                     {.at = foot + kBack * 1.2f},
+                     {.at = foot + slope * 0.18f, .straight = true},
+                     {.at = foot + slope},
+                     {.at = {0, kFlightHeight, kStandstill - 0.2f}, .straight = true},
+                     {.at = {0, kFlightHeight, kPastTheWires - 1}},
+                     {.at = LevelElectricWire::kLanding, .in = Vec3(0, 3, -0.5f)}});
+}
+
+MeshBuilder Ramp() {
+  constexpr int kPlanks = 8;
+  constexpr Color kPaint = Rgb(0x2f7fe8);
+  const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
+  const Vec3 foot{0, 0, kRampFoot};
+  MeshBuilder ramp;
+  ramp.Wedge({.at = foot + slope / 2.f, .size = slope + kRight * 2.2f, .color = kPaint});
+  for (int plank = 0; plank < kPlanks; ++plank) {
+    ramp.Plane({.at = foot + slope * ((plank + 0.5f) / kPlanks) + kUp * 0.02f,
+                .size = {1.8f, 0.4f},
+                .turn = {-AngleBetween(slope, kForward), 0, 0},
+                .color = Rgb(0xffd02e)});
+  }
+  return ramp;
+}
+
+void CrashMat(Scene& scene) {
+  const Vec3 top = LevelElectricWire::kLanding;
+  const shape::Box mat{
+      .at = top - kUp * (top.y / 2), .size = {4.4f, top.y, 5}, .color = Rgb(0x2f7fe8), .round = 0.25f};
+  MeshBuilder model;
+  model.Box(mat)
+      .Disc({.at = top + kUp * 0.01f, .radius = 1.7f, .color = Rgb(0xffd02e)})
+      .Disc({.at = top + kUp * 0.02f, .radius = 1.1f, .color = mat.color});
+  Solid(*Prop(scene, "Crash mat", model), mat);
+}
+
+void Prairie(Scene& scene) {
+  Ground(scene, Rgb(0xd2b25a));
+  MeshBuilder land;
+  land.Add(props::Hills(Rgb(0x8a7fb0)), {.at = {0, 0, 20}})
+      .Plane({.at = {0, 0.01f, -10}, .size = {3.4f, 2 * (kRampFoot + 10)}, .color = Rgb(0x8f7358)})
+      .Add(props::Railway(150), {.at = {0, 0, kRailway}, .turn = {0, 90, 0}});
+  const MeshBuilder tree = props::Tree(Rgb(0x7aa63f));
+  for (const Vec3 at : {Vec3(-9, 0, 14), Vec3(9, 0, 46), Vec3(-12, 0, 45), Vec3(-20, 0, 22), Vec3(-7, 0, 54),
+                        Vec3(-30, 0, 42), Vec3(-16, 0, 6)}) {
+    land.Add(tree, {.at = at});
+  }
+  Backdrop(scene, "Prairie", land);
+  Prop(scene, "Ramp", Ramp());
+  CrashMat(scene);
+  FilmCrew(scene, {-4.5f, 0, 12}, {0, 0, kRampLip});
+}
+
+/// A mast beside the railway whose two arms reach over it, at the heights of the wires.
+MeshBuilder Mast(float lowerWire, float upperWire) {
+  constexpr Color kSteel = Rgb(0x4c5470);
+  constexpr float kReach = 2;
+  MeshBuilder mast;
+  mast.Rod({.from = {0, 0, kReach},
+            .to = {0, upperWire + 1, kReach},
+            .radius = 0.16f,
+            .color = kSteel,
+            .segments = 6})
+      .Extrude({.at = {0, lowerWire - 1, kReach},
+                .outline = {{-0.6f, -0.45f}, {0.6f, -0.45f}, {0, 0.55f}},
+                .depth = 0.36f,
+                .turn = {0, 90, 0},
+                .color = Rgb(0xffd02e)});
+  for (const float wire : {lowerWire, upperWire}) {
+    mast.Rod(
+        {.from = {0, wire, kReach}, .to = {0, wire, 0}, .radius = 0.06f, .color = kSteel, .segments = 6});
+    for (const float z : {0.15f, 0.3f, 0.45f}) {
+      mast.Cylinder(
+          {.at = {0, wire, z}, .radius = 0.16f, .height = 0.07f, .turn = {90, 0, 0}, .segments = 8});
+    }
+  }
+  return mast;
+}
+
+/// Little sparks that never stop jumping off a live wire.
+ParticleEffect Crackle() {
+  ParticleEffect crackle = effects::Sparks(kSpark);
+  crackle.burst = 3;
+  crackle.duration = 0.2f;
+  crackle.looping = true;
+  crackle.speed = {1, 2};
+  crackle.size = {0.15f, 0.3f};
+  return crackle;
+}
+
+Ref<SceneObject> PowerLine(Set& set) {
+  constexpr float kMiddle = kFlightHeight + kHipsInFlight + 0.03f;
+  constexpr float kLower = kMiddle - kHalfGap;
+  constexpr float kUpper = kMiddle + kHalfGap;
+  // It faces the way he comes from, which is the way that it throws him.
+  const Ref<SceneObject> line = set.scene.Create("Power line", {0, 0, kRailway});
+  line->transform().SetRotation(Euler({0, 180, 0}));
+  const shape::Rod cable{
+      .from = kLeft * 70.f, .to = kRight * 70.f, .radius = 0.025f, .color = Rgb(0x20233f), .segments = 6};
+  // Seen along their length, the wires need something to show where he will cross them.
+  const shape::Rod glow{.from = kLeft * 0.9f, .to = kRight * 0.9f, .radius = 0.06f, .color = kSpark};
+  const MeshBuilder model = MeshBuilder().Rod(cable).Limb(glow);
+  for (const float height : {kLower, kUpper}) {
+    const Ref<SceneObject> wire = Prop(*line, "Wire", model, kUp * height);
+    wire->Get<MeshRenderer>()->unlit = true;
+    set.MakeHazard(*set.Sensor(*wire, cable));
+    set.MakeHazard(*set.Sensor(*wire, glow));
+    Emitter(*wire, Crackle())->playOnEnable = true;
+  }
+  MeshBuilder masts;
+  for (const float x : {-54, -33, -12, 9, 30}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
+  Prop(set.scene, "Masts", masts);
+  return line;
+}
+
+Ref<Transform> PassingTrain(Scene& scene) {
+  const Ref<SceneObject> train =
+      Prop(scene, "Train", props::Train(kCarriages), {-5, 0, kRailway}, {0, 90, 0});
+  for (const shape::Box& box : props::TrainBounds(kCarriages)) Solid(*train, box);
+  return train->transform();
+}
+
+/// It is held to his carrier until `letGo`, and touches nothing until the script drops it.
+void Bike(Set& set, LevelElectricWire& level, Event<>& letGo) {
+  const Motorbike bike =
+      MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = Rgb(0x19b37a)});
+  level.bikeTransform = bike.object->transform();
+  level.bikeCollider = Solid(*bike.object, shape::Box{.at = {0, 0.48f, 0}, .size = {0.3f, 0.9f, 2}});
+  level.bikeCollider->SetEnabled(false);
+  // Light enough for the script's knocks to show.
+  const Ref<Rigidbody> body = HeldBody(*bike.object, 8);
+  body->SetGravity(false);
+  letGo.Add(body, &Rigidbody::SetKinematic, false);
+}
+
+AnimatorController Moves() {
+  Pose riding = poses::Riding();
+  riding.offset = Motorbike::kRiderAt + kDown * kSaddle;
+  const Pose sprawling{.offset = {0, kHipsInFlight - skeleton::kHipsHeight, 0},
+                       .aloft = true,
+                       .hips = {.pitch = 90},
+                       .spine = {.pitch = -52},
+                       .head = {.pitch = -18, .turn = 25},
+                       .arms = {.swing = -20, .spread = 62, .bend = 10},
+                       .legs = {.spread = 6, .toe = 40},
+                       .leftLeg = {.swing = 66, .bend = 10},
+                       .rightLeg = {.swing = -42, .bend = 45}};
+  const Pose flat{.hips = {.pitch = 90},
+                  .head = {.pitch = -30},
+                  .arms = {.spread = 70},
+                  .legs = {.spread = 12, .toe = 45}};
+  Pose bouncing = flat;
+  bouncing.offset.y = 0.4f;
+  // He lies there until the pose has faded.
+  const AnimationClip bellyFlop =
+      Clip({{0, flat}, {0.22f, bouncing}, {0.44f, flat}, {1.1f, flat}, {1.45f, poses::Crouching()}});
+  return AnimatorController(Hold(riding))
+      .When("interact", Hold(sprawling), {.fade = 0.13f})
+      .When("celebrate", bellyFlop.WithEvent(0, "Landed"), {.fade = 0.1f, .then = "cheering"})
+      .Add("cheering", clips::Celebrate());
+}
+
+}  // namespace
+
+void ElectricWire(Scene& scene) {
+  Set set(scene, {.objective = "Straighten out like an arrow to fly between the live wires!",
+                  .atmosphere = {.skyTop = Rgb(0x2b3580),
+                                 .horizon = Rgb(0x9a8fd8),
+                                 .sunDirection = {-0.75f, -0.6f, 0.15f},
+                                 .sunColor = {0.46f, 0.36f, 0.22f},
+                                 .ambientSky = {0.63f, 0.63f, 0.78f}}});
+  Prairie(scene);
+
+  const auto level = set.Cast<LevelElectricWire>({.path = UpTheRampAndOver(), .speed = 12, .moves = Moves()});
+  level->obstacle = PowerLine(set);
+  level->trainTransform = PassingTrain(scene);
+  ParticleEffect shock = effects::Sparks(kSpark);
+  shock.rate = 70;
+  shock.duration = 2.5f;
+  level->electric = Emitter(set.stuntman.Bone(HumanBone::Spine), shock);
+
+  level->vCam1 = set.Film({.priority = 3, .yaw = -13, .pitch = 7, .distance = 8.5f, .offset = {0, 0.3f, 1}});
+  level->vCam2 = set.Film({.priority = 2,
+                           .yaw = -80,
+                           .pitch = 5,
+                           .distance = 6.6f,
+                           .offset = {0, 0, 0.3f},
+                           .blendSeconds = 0.65f});
+  level->vCam2->damping = 0.08f;
+  level->vCam3 =
+      set.Film({.priority = 1, .yaw = -152, .pitch = 14, .distance = 7.5f, .offset = {0, 0.3f, 0}});
+  level->vCam3->damping = 0.1f;
+
+  Event<>& stuntPoint = set.ToFreezeAt(kStandstill, 1);
+  stuntPoint.Add(level, &LevelElectricWire::SecondSequence);
+  // From here on the carrier keeps its tilt, and he is to fly and land level.
+  stuntPoint.Add([carrier = set.carrier] { tween::Rotate(carrier, kZero, 0.3f); });
+  Bike(set, *level, stuntPoint);
+  set.OnReach(kPastTheWires).Add(level, &LevelElectricWire::ActiveRun);
+  set.stuntman.animator->On("Landed").Add(set.referee, &Referee::CallFinish);
+  set.KnockDown(level, 9);
+}
+
+}  // namespace level_scenes

@@ -1,0 +1,57 @@
+#include "levels/pose/electric_wire.h"
+
+#include "tests/playtest/level_test.h"
+
+namespace {
+
+using namespace Taluvex;
+
+class ElectricWireTest : public LevelTest {
+ protected:
+  static LevelElectricWire& Level() { return *scenes::Find<LevelElectricWire>(); }
+  static Vec3 Bike() { return Level().bikeTransform->Position(); }
+  static Vec3 Train() { return Level().trainTransform->Position(); }
+};
+
+TEST_F(ElectricWireTest, BikeAndTrainWaitWithHimAndThenTheBikeDropsAndHeLands) {
+  Open("electric_wire");
+  Do("tap\nwait handles\nwait 1");
+  const Vec3 bike = Bike();
+  const Vec3 train = Train();
+  RunSeconds(3);
+  EXPECT_TRUE(IsNear(Bike(), bike));
+  EXPECT_EQ(Train(), train);
+
+  PlayToContinue("electric_wire.pass");
+  ASSERT_TRUE(RunUntil([] { return Level().bikeCollider->IsEnabled(); }));
+  EXPECT_LT(glm::distance(Bike(), LevelElectricWire::kBikeDrop), 0.05f);
+  Do("wait panel");
+  EXPECT_LT(Bike().y, 1.5f);
+  EXPECT_TRUE(IsNear(Level().transform().Position(), LevelElectricWire::kLanding));
+}
+
+TEST_F(ElectricWireTest, AFallStopsTheTrainAndKnocksTheBikeForwardTwice) {
+  PlayToContinue("electric_wire.fail");
+  ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }));
+  const Vec3 train = Train();
+  Rigidbody& bike = *Level().bikeCollider->AttachedBody();
+  const float knock = 5 / bike.mass;
+  EXPECT_TRUE(Level().electric->IsPlaying());
+  EXPECT_NEAR(bike.Velocity().z, knock, 0.01f);
+
+  // Out of everything's way, so that only the knocks change its speed.
+  bike.transform().SetPosition({0, 100, 0});
+  RunSeconds(1.1f);
+  EXPECT_NEAR(bike.Velocity().z, 2 * knock, 0.01f);
+  EXPECT_EQ(Train(), train);
+}
+
+TEST_F(ElectricWireTest, AFallDuringTheLandingFailsTheLevel) {
+  PlayToContinue("electric_wire.pass");
+  ASSERT_TRUE(RunUntil([] { return Level().vCam3->priority > Level().vCam2->priority; }));
+  Level().RagdollControl(true);
+  Do("wait panel\nwait 3");
+  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "levels/pose/scooter.h"
+
+#include <algorithm>
+
+#include "tests/playtest/level_test.h"
+
+namespace {
+
+using namespace Taluvex;
+
+class ScooterTest : public LevelTest {
+ protected:
+  static LevelMobilityScooter& Level() { return *scenes::Find<LevelMobilityScooter>(); }
+  static float LadyZ() { return Level().ladyTransform->Position().z; }
+
+  float LadySpeed() {
+    const float before = LadyZ();
+    RunFrames();
+    return (LadyZ() - before) / frameSeconds;
+  }
+};
+
+TEST_F(ScooterTest, TheWallBreaksOnlyOnceTheLadyIsBeyondItsMark) {
+  const auto looseStones = [] {
+    return std::ranges::count_if(Level().wallRB, [](Ref<Rigidbody> stone) { return !stone->IsKinematic(); });
+  };
+  Open("scooter");
+  Level().ladyTransform->SetPosition({0, 0, 14});
+  RunFrames(2);
+  EXPECT_EQ(looseStones(), 0);
+
+  Level().ladyTransform->SetPosition({0, 0, 14.01f});
+  RunFrames();
+  EXPECT_EQ(looseStones(), std::ssize(Level().wallRB));
+  EXPECT_GT(Level().wallRB.back()->Velocity().z, 1);
+}
+
+TEST_F(ScooterTest, SheDrivesOnTwiceAsFastAndASecondClickStillLandsHimAndCompletesOnce) {
+  Open("scooter");
+  Do("tap\nwait 1");
+  const float firstSpeed = LadySpeed();
+
+  PlayToContinue("scooter.pass");
+  Do("click continue\nwait 2.2");
+  EXPECT_NEAR(LadySpeed(), 2 * firstSpeed, 0.01f);
+  Do("wait panel\nwait 3");
+  EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
+  EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, LevelMobilityScooter::kLanding}));
+}
+
+TEST_F(ScooterTest, AFallenStuntmanIsCarriedOffBeforeGravityTakesHold) {
+  PlayToContinue("scooter.fail");
+  ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }));
+  const Transform& hips = LeadBody(Level().object().Get<Rig>()->colliders).transform();
+  RunSeconds(1.4f);
+  EXPECT_GT(LadyZ(), 18);
+  EXPECT_NEAR(hips.Position().z, LadyZ(), 1.5f);
+  EXPECT_GT(hips.Position().y, 1.5f);
+  Do("wait panel");
+  EXPECT_LT(hips.Position().y, 1);
+}
+
+}  // namespace
