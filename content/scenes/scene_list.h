@@ -8,7 +8,10 @@ namespace level_scenes {
 void Jump(Scene& scene);
 void HighJump(Scene& scene);
 void TruckSlide(Scene& scene);
+void WallRun(Scene& scene);
+void ShowerRoll(Scene& scene);
 void TruckSqueeze(Scene& scene);
+void Pinata(Scene& scene);
 void Waiters(Scene& scene);
 void Scooter(Scene& scene);
 void CarFlip(Scene& scene);

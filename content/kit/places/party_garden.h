@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A lawn laid out for a birthday, with a tree on the left from whose bough a rope hangs down to `ropeEnd`.
+void PartyGarden(Scene& scene, Vec3 ropeEnd);
+
+}  // namespace kit::places
