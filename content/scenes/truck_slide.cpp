@@ -20,7 +20,7 @@ using Taluvex::LevelThreeTest;
 
 constexpr float kSpeed = 6;  // His and the truck's.
 constexpr float kStandstill = 13;
-constexpr float kGap = 1.1f;  // From his hips to the bumper, at the standstill.
+constexpr float kGap = 1.05f;  // From his hips to the bumper, at the standstill.
 constexpr float kClearOfTheTruck = kStandstill + kGap + TruckSettings::kLength + 0.8f;
 constexpr float kFinish = 27;
 
@@ -114,7 +114,7 @@ Ref<ParticleSystem> SlideSparks(Set& set) {
 }  // namespace
 
 void TruckSlide(Scene& scene) {
-  Set set(scene, {.objective = "Lie back and get your arms down to slide under the truck!",
+  Set set(scene, {.objective = "Get your head back and lie flat to slide under the truck!",
                   .atmosphere = {.sunDirection = {-0.7f, -0.65f, 0.25f}}});
   Avenue(scene);
 
@@ -132,6 +132,7 @@ void TruckSlide(Scene& scene) {
   set.OnReach(kClearOfTheTruck).Add(sparks, &ParticleSystem::Stop);
   set.OnFall().Add(sparks, &ParticleSystem::Stop);
 
+  set.CueAFrameEarly();
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelThreeTest::SecondSequence);
   set.OnReach(kClearOfTheTruck).Add(level, &LevelThreeTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelThreeTest::Celebrate);

@@ -17,7 +17,7 @@ using Taluvex::LevelSix;
 // He runs along x, across the trucks' road.
 constexpr float kStart = -15;
 constexpr float kTakeOff = -4.6f;
-constexpr float kStandstill = -1.6f;
+constexpr float kStandstill = -1.45f;
 constexpr float kThrough = 1.7f;
 constexpr float kLanding = 4.6f;
 constexpr float kFinish = 12;
@@ -27,7 +27,7 @@ constexpr float kTruckSpeed = 3;
 constexpr float kTruckScale = 0.9f;
 constexpr float kPivotHeight = 1.3f;  // Any lower, and the cabs would tip into each other.
 /// From the middle to each bumper at the standstill. The trucks close it just as the explosion goes off.
-constexpr float kHalfGap = 0.56f;
+constexpr float kHalfGap = 0.6f;
 /// The seconds at full pace until the standstill. The trucks slow down in 1.5 s, and he in 2.
 constexpr float kSecondsToStandstill = (kStandstill - kStart) / kSpeed - (2 - 1.5f) / 6;
 constexpr float kTruckStart = kHalfGap + kTruckSpeed * kSecondsToStandstill;
@@ -80,8 +80,8 @@ Ref<ParticleSystem> Explosion(Scene& scene) {
 AnimatorController Moves() {
   const Pose star{.aloft = true,
                   .head = {.turn = 70},
-                  .arms = {.spread = 108, .bend = 5},
-                  .legs = {.spread = 50, .toe = 20}};
+                  .arms = {.spread = 100, .bend = 5},
+                  .legs = {.spread = 55, .toe = 20}};
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run().Lasting(0.44f))
       .When("Jump", Clip({{0, poses::Airborne()}, {0.17f, star}}), {.fade = 0.1f})
@@ -123,11 +123,12 @@ void TruckSqueeze(Scene& scene) {
   level->vCam1 = set.Film(
       {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {7.5f, -0.4f, 0}, .fieldOfView = 38});
   level->vCam2 =
-      set.Film({.yaw = 90, .pitch = 3, .distance = 6, .offset = {0, 0.1f, 0}, .blendSeconds = 1.2f});
+      set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.2f});
   level->vCam3 =
       set.Film({.yaw = 84, .pitch = 9, .distance = 8.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
   CutToHeroShot(set);
 
+  set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, leap.height, 0}, 2).Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);

@@ -23,7 +23,7 @@ constexpr float kFinish = -8;
 constexpr float kSpeed = 5;
 
 constexpr float kWalkSpeed = 1;
-constexpr float kWaiterStandstill = 1.15f;  // From the aisle.
+constexpr float kWaiterStandstill = 1.17f;  // From the aisle.
 constexpr float kWaiterStart = kWaiterStandstill + kWalkSpeed * (kStart - kStandstill) / kSpeed;
 
 constexpr float kTrayRadius = 0.3f;
@@ -209,7 +209,7 @@ void BirthdayTable(Set& set, Level10& level) {
 AnimatorController Moves() {
   // He leans in for a lick of the cake, which swings a foot out towards the jellies.
   const Pose greedy{.aloft = true,
-                    .hips = {.lean = -12},
+                    .hips = {.lean = -10},
                     .spine = {.lean = -20},
                     .head = {.turn = -20},
                     .leftArm = {.spread = 42, .bend = 10},
@@ -249,6 +249,7 @@ void Waiters(Scene& scene) {
   level->vCam3 =
       set.Film({.yaw = 79, .pitch = 11, .distance = 8, .offset = {0, 0.3f, 0.2f}, .blendSeconds = 2});
 
+  set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, leap.height, kAisle}, 1.5f).Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);

@@ -3,6 +3,7 @@
 #include "content/kit/set/pose_handle.h"
 #include "game/progress/game_manager.h"
 #include "platform/cameras/camera_director.h"
+#include "platform/engine/timing.h"
 #include "platform/particles/stock_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -23,6 +24,13 @@ struct Cue final : Component {
   void Fire() { reached.Raise(); }
 
   Event<> reached;
+};
+
+/// Keeps its object as far ahead of its parent as that travels in one frame.
+struct FrameAhead final : Component {
+  void OnFrame() override { transform().SetLocalPosition(kForward * (speed * timing::Delta())); }
+
+  float speed = 0;
 };
 
 void AddCamera(Scene& scene) {
@@ -84,13 +92,17 @@ SceneObject& Set::BringOnStuntman(const Role& role) {
 }
 
 void Set::AddCueProbe() {
-  const Ref<SceneObject> probe = carrier->object().CreateChild("Stuntman");
-  probe->tag = kCarrierTag;
-  probe->layer = kCueLayer;
-  probe->Add<SphereCollider>(kProbeRadius);
-  HeldBody(*probe, 1);
+  _cueProbe = carrier->object().CreateChild("Stuntman");
+  _cueProbe->tag = kCarrierTag;
+  _cueProbe->layer = kCueLayer;
+  _cueProbe->Add<SphereCollider>(kProbeRadius);
+  HeldBody(*_cueProbe, 1);
   // In many levels the carrier travels on without him.
-  OnFall().Add(probe, &SceneObject::SetActive, false);
+  OnFall().Add(_cueProbe, &SceneObject::SetActive, false);
+}
+
+void Set::CueAFrameEarly() {
+  _cueProbe->Add<FrameAhead>()->speed = _speed;
 }
 
 void Set::FillRig(Rig& rig, const Limbs& handles) {

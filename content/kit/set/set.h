@@ -81,6 +81,10 @@ class Set {
   Event<>& OnFinish(float z) { return OnFinish(PointAtZ(z)); }
   Event<>& OnFinish(Vec3 point);
 
+  /// Sets off every cue one frame's run early. A tweened hazard freezes about a frame after its cue, and on a
+  /// slow device would otherwise come that much too close.
+  void CueAFrameEarly();
+
   /// Makes him turn to the camera when he has won, for a level whose last camera is behind him.
   void TurnToCameraAtFinish();
 
@@ -125,6 +129,7 @@ class Set {
   Vec3 PointAtZ(float z) const;
 
   float _speed = 0;
+  Ref<SceneObject> _cueProbe;
   Ref<Template> _impact;
 };
 
