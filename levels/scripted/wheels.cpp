@@ -6,12 +6,12 @@ namespace Taluvex {
 
 void SpinWheels(const Wheels& wheels) {
   for (const Ref<Transform>& wheel : wheels) {
-    if (!wheel) continue;
-    tween::RotateBy(wheel, {180, 0, 0}, 0.3f)
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::kForever)
-        .SetId(std::string(kWheelTweenId));
+    if (wheel) KeepTurning(tween::RotateBy(wheel, {180, 0, 0}, 0.3f));
   }
+}
+
+void KeepTurning(Tween turn) {
+  turn.SetEase(Ease::Linear).SetLoops(Tween::kForever).SetId(std::string(kWheelTweenId));
 }
 
 void SetWheelPace(float pace) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/scene/scene.h"
+
+namespace kit {
+
+/// A boardwalk along z through white sand, with the sea on its left and a surf shack at z = -17.
+void Beach(Scene& scene);
+Atmosphere TropicalNoon();
+
+namespace props {
+
+inline constexpr Color kPalmBark = Rgb(0xb98a55);
+
+/// Fronds and coconuts around the origin, for the top of a trunk.
+MeshBuilder PalmCrown();
+/// Lies flat along z around its origin.
+MeshBuilder Surfboard(Color paint, Vec3 size = {0.55f, 0.1f, 2});
+
+}  // namespace props
+}  // namespace kit

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/scene/scene.h"
+
+namespace kit {
+
+/// The inside of a circus tent around `middle`: a sawdust ring 20 m in radius, the audience, and bunting.
+void BigTop(Scene& scene, Vec3 middle);
+Atmosphere Limelight();
+
+}  // namespace kit

@@ -1,0 +1,242 @@
+#include "levels/scripted/gunman_car.h"
+
+#include "content/kit/props/film_crew.h"
+#include "content/kit/props/street.h"
+#include "content/kit/props/vehicles.h"
+#include "content/kit/set/paths.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+#include "platform/particles/stock_effects.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::LevelNine;
+
+constexpr float kRunSpeed = 5;
+constexpr float kRoad = 13;  ///< The z of the line that the car drives along.
+constexpr float kStandstill = kRoad - 1.6f;
+constexpr float kTakeOff = kRoad - 3.6f;
+constexpr float kLanding = kRoad + 3.4f;
+constexpr float kFinish = kRoad + 6;
+
+constexpr float kCarStartX = -9;
+
+constexpr Color kLitWindow = Rgb(0xffe08a);
+constexpr Color kGold = Rgb(0xffc933);
+
+Atmosphere CityNight() {
+  return {.skyTop = Rgb(0x141a4d),
+          .horizon = Rgb(0x6a56b0),
+          .sunDirection = {-0.6f, -0.75f, 0.25f},
+          .sunColor = {0.4f, 0.37f, 0.3f},
+          .ambientSky = {0.62f, 0.63f, 0.8f},
+          .ambientGround = {0.55f, 0.5f, 0.66f},
+          .hazeStart = 22,
+          .hazeEnd = 140};
+}
+
+/// A portico with a gold coin in its gable, 10 m wide.
+MeshBuilder Bank() {
+  const Color stone = Rgb(0xd8d2ea);
+  MeshBuilder bank;
+  for (const float x : {1.5f, 4.f}) {
+    bank.Cylinder({.at = {x, 2.4f, 1}, .radius = 0.35f, .height = 4.2f, .color = stone, .segments = 10});
+  }
+  return bank.Box({.at = {2.75f, 2.4f, 0}, .size = {1.1f, 2, 0.1f}, .color = kLitWindow})
+      .MirrorX()
+      .Box({.at = {0, 2.5f, -2}, .size = {10, 5, 4}, .color = stone.Shaded(0.7f)})
+      .Box({.at = {0, 0.15f, 0.9f}, .size = {10, 0.3f, 1.8f}, .color = stone})
+      .Box({.at = {0, 1.7f, 0}, .size = {1.7f, 2.8f, 0.1f}, .color = kLitWindow})
+      .Extrude({.at = {0, 4.5f, 0.7f},
+                .outline = {{-5.2f, 0}, {5.2f, 0}, {5.2f, 0.5f}, {0, 2.3f}, {-5.2f, 0.5f}},
+                .depth = 1.8f,
+                .color = stone})
+      .Cylinder(
+          {.at = {0, 5.5f, 1.6f}, .radius = 0.65f, .height = 0.15f, .turn = {90, 0, 0}, .color = kGold});
+}
+
+/// Chequered flagstones, 24 m square.
+MeshBuilder Paving() {
+  constexpr float kStone = 1.5f;
+  MeshBuilder paving;
+  for (int row = -8; row < 8; ++row) {
+    for (int column = -8 + (row & 1); column < 8; column += 2) {
+      paving.Plane({.at = {(column + 0.5f) * kStone, 0.01f, (row + 0.5f) * kStone},
+                    .size = Vec2(kStone),
+                    .color = Rgb(0x7a77a3)});
+    }
+  }
+  return paving;
+}
+
+void BankSquare(Scene& scene) {
+  Ground(scene, Rgb(0x8683ad));
+  const std::array paints{Rgb(0x4d5596), Rgb(0x6a4f94), Rgb(0x3f6b94)};
+  const MeshBuilder terrace = props::Terrace(3, paints, kLitWindow);
+  Backdrop(scene, "City",
+           MeshBuilder()
+               .Add(props::Road({.pavementWidth = 1.5f, .surface = Rgb(0x4a4d70), .pavement = Rgb(0xa5a2c8)}),
+                    {.at = {0, 0, kRoad}, .turn = {0, 90, 0}})
+               .Add(terrace, {.at = {-23, 0, kRoad - 6.5f}})
+               .Add(terrace, {.at = {-23, 0, kRoad + 6.5f}, .turn = {0, 180, 0}})
+               .Add(terrace, {.at = {-12, 0, -4}, .turn = {0, 90, 0}})
+               .Add(terrace, {.at = {-19, 0, 32}, .turn = {0, 180, 0}})
+               .Add(Paving(), {.at = {0, 0, kRoad - 17.5f}})
+               .Add(Paving(), {.at = {0, 0, kRoad + 17.5f}})
+               .Add(Bank(), {.at = {-3, 0, 31}, .turn = {0, 180, 0}})
+               .Add(props::FinishLine(), {.at = {0, 0.02f, kFinish - 0.6f}}));
+  const shape::Sphere moon{.at = {-36, 8, kRoad + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
+  Backdrop(scene, "Moon", MeshBuilder().Sphere(moon))->Get<MeshRenderer>()->unlit = true;
+  Prop(scene, "Street furniture",
+       MeshBuilder()
+           .Add(props::StreetLamp(), {.at = {-9, 0, kRoad - 4.6f}})
+           .Add(props::StreetLamp(), {.at = {-11, 0, kRoad + 4.6f}, .turn = {0, 180, 0}})
+           .Add(props::Hydrant(), {.at = {-4.5f, 0, kRoad - 4.8f}}));
+  FilmCrew(scene, {-7.5f, 0, kFinish + 2.5f}, {0, 0, kRoad});
+}
+
+/// An open car, with a driver and the loot, that no part of the stuntman may touch.
+Vehicle GetawayCar(Set& set) {
+  const Vehicle car =
+      Car(set.scene, {.at = {kCarStartX, 0, kRoad}, .heading = 90, .paint = Rgb(0x2fd0b0), .hasRoof = false});
+  HeldBody(*car.object, 1000);
+  for (const shape::Box& part : car.hull) set.Hazard(*car.object, part);
+
+  Look robber = looks::Boy();
+  robber.shirt = Rgb(0x2b2d3a);
+  robber.motif = Motif::Stripes;
+  robber.mood = Mood::Wicked;
+  MakeFigure(*car.object, robber, AnimatorController(clips::Ride()),
+             {.name = "Driver", .at = {-0.4f, 0.35f, -0.5f}, .ragdoll = false});
+  const Color sack = Rgb(0xd9b77c);
+  Prop(
+      *car.object, "Loot",
+      MeshBuilder()
+          .Sphere({.radius = 0.35f, .color = sack})
+          .Cone({.at = {0, 0.42f, 0}, .radius = 0.06f, .topRadius = 0.18f, .height = 0.2f, .color = sack})
+          .Cylinder(
+              {.at = {0, 0.1f, 0.32f}, .radius = 0.13f, .height = 0.06f, .turn = {72, 0, 0}, .color = kGold}),
+      {0.4f, 1.15f, -0.4f});
+  return car;
+}
+
+/// Stands on the bonnet and fires into the air.
+Figure Gunman(SceneObject& car) {
+  const Pose firing{.spine = {.pitch = -4},
+                    .leftArm = {.swing = 60, .spread = 40, .bend = 50},
+                    .rightArm = {.swing = 150, .spread = 25, .bend = 12},
+                    .legs = {.swing = 22, .spread = 10, .turn = 12, .bend = 42, .flat = true}};
+  Pose recoiling = firing;
+  recoiling.rightArm.bend = 35;
+  recoiling.head.pitch = -8;
+  Look look = looks::Villain();
+  look.shirt = Rgb(0xffb52e);
+  return MakeFigure(car, look,
+                    AnimatorController(kit::Loop(0.6f, {{0, firing}, {0.15f, recoiling}}))
+                        .When("Celebrate", clips::Celebrate()),
+                    {.name = "Gunman", .at = {0, CarSettings::kBonnetHeight, 1.5f}, .turn = 45});
+}
+
+const Vec3 kMuzzle{0, -0.42f, 0.1f};
+
+/// A pop gun that points the way of the forearm.
+Ref<SceneObject> Gun(SceneObject& hand) {
+  const Color steel = Rgb(0xc5cede);
+  return Prop(
+      hand, "Gun",
+      MeshBuilder()
+          .Box({.at = {0, -0.02f, 0}, .size = {0.07f, 0.09f, 0.24f}, .color = Rgb(0x8a5630)})
+          .Limb({.from = {0, 0, kMuzzle.z}, .to = {0, -0.12f, kMuzzle.z}, .radius = 0.06f, .color = steel})
+          .Rod({.from = {0, -0.1f, kMuzzle.z},
+                .to = kMuzzle,
+                .radius = 0.03f,
+                .endRadius = 0.065f,
+                .color = steel}));
+}
+
+ParticleEffect MuzzleFlash() {
+  ParticleEffect flash = effects::Sparks();
+  flash.burst = 14;
+  flash.direction = kDown;
+  flash.spread = 35;
+  flash.lifetime = {0.12f, 0.25f};
+  return flash;
+}
+
+AnimatorController Moves() {
+  const Pose hanging{.aloft = true,
+                     .hips = {.pitch = -10},
+                     .head = {.pitch = 4, .turn = 15},
+                     .leftArm = {.swing = 125, .spread = 30, .bend = 35},
+                     .rightArm = {.swing = -60, .spread = 35, .bend = 30},
+                     .legs = {.toe = 20},
+                     .leftLeg = {.swing = 20, .bend = 16},
+                     .rightLeg = {.swing = -24, .bend = 14}};
+  return AnimatorController(clips::Idle())
+      .When("Run", clips::Run())
+      .When("BonetJump", Motion::Blend("Blend", {Hold(poses::Airborne()), Hold(hanging)}))
+      .When("Celebrate", clips::Celebrate());
+}
+
+/// The first touch of the gunman sends him flying.
+void WireKick(Set& set, Ref<LevelNine> level) {
+  SceneObject& gunman = level->killerTransform->object();
+  auto& kicked = set.Sensor(gunman, shape::Rod{.from = {0, 0.25f, 0}, .to = {0, 1.3f, 0}, .radius = 0.22f})
+                     ->onTriggerEnterCallback;
+  kicked.Add([level, dust = Emitter(gunman, effects::Puff(), {0, 0.6f, 0})](Ref<SceneObject>) {
+    if (level->HasFallen()) return;
+    // Off the car, or he would shudder with it.
+    level->killerTransform->SetParent({});
+    level->KillerRagdollControl(true);
+    level->ApplyForce(19);
+    dust->Play();
+  });
+}
+
+}  // namespace
+
+void GunmanCar(Scene& scene) {
+  Set set(scene,
+          {.objective = "Swing both feet up and kick the gunman off the car!", .atmosphere = CityNight()});
+  BankSquare(scene);
+  const Vehicle car = GetawayCar(set);
+  const Figure gunman = Gunman(*car.object);
+
+  const auto level = set.Cast<LevelNine>(
+      {.path =
+           paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 0.75f, .end = kFinish + 1}),
+       .speed = kRunSpeed,
+       .moves = Moves()});
+  level->carTransform = car.object->transform();
+  level->carDuration = kStandstill / kRunSpeed + 0.05f;
+  level->wheels = car.wheels;
+  level->killerTransform = gunman.object->transform();
+  level->killerColliders = gunman.colliders;
+  level->guns = {Gun(gunman.Bone(HumanBone::RightHand)), Gun(gunman.Bone(HumanBone::LeftHand))};
+  level->muzzleFlash = Emitter(*level->guns.front(), MuzzleFlash(), kMuzzle);
+  level->loopNumberMuzzleFlash = 7;
+  level->delayBetweenMuzzleFlash = 600;
+  // Aslant, so that the gunman does not land in the stuntman's way.
+  level->obstacle = scene.Create("Line of the kick");
+  level->obstacle->transform().SetRotation(Euler({0, -20, 0}));
+
+  level->vCam1 = set.Film({.priority = 3, .yaw = -21, .pitch = 11, .distance = 9, .offset = {0, 0.4f, 1}});
+  level->vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 7.4f, .offset = {0, 0.1f, 0.85f}});
+  level->vCam3 = set.Film(
+      {.yaw = -140, .pitch = 9, .distance = 9.2f, .offset = {-0.45f, 0.8f, 0}, .blendSeconds = 2.4f});
+
+  level->OnFirstSequence.Add(level, &LevelNine::RotateWheels);
+  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelNine::SecondSequence);
+  WireKick(set, level);
+  set.OnReach(kLanding - 0.3f).Add(level, &LevelNine::ActiveRun);
+  set.OnFinish(kFinish).Add(level, &LevelNine::Celebrate);
+  set.TurnToCameraAtFinish();
+  set.OnFall().Add(level, &LevelNine::RagdollControl, true);
+  // The script's own push is for the gunman, so the flop onto the bonnet is given here.
+  set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kForward, 7); });
+}
+
+}  // namespace level_scenes

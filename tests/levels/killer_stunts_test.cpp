@@ -1,0 +1,89 @@
+#include "levels/scripted/board_slide.h"
+#include "levels/scripted/gunman_car.h"
+#include "tests/playtest/level_test.h"
+
+namespace {
+
+using namespace Taluvex;
+using playtest::Outcomes;
+
+template <class Script>
+class KillerStuntTest : public LevelTest {
+ protected:
+  static Script& Level() { return *scenes::Find<Script>(); }
+  static bool IsKillerLimp() { return !LeadBody(Level().killerColliders).IsKinematic(); }
+};
+
+using GunmanCarTest = KillerStuntTest<LevelNine>;
+using BoardSlideTest = KillerStuntTest<Level12>;
+
+TEST_F(GunmanCarTest, TheMuzzleFlashesFromTheTapUntilItsCountIsDoneEvenAfterAFall) {
+  Open("gunman_car");
+  // Off the gun, which a fall hides.
+  Level().muzzleFlash->transform().SetParent({});
+  Level().loopNumberMuzzleFlash = 3;
+  Press({100, 100});
+  EXPECT_TRUE(Level().muzzleFlash->IsPlaying());
+  Level().RagdollControl(true);
+
+  int flashes = 0;
+  for (; RunUntil([] { return Level().muzzleFlash->IsPlaying(); }, 1); ++flashes) {
+    ASSERT_TRUE(RunUntil([] { return !Level().muzzleFlash->IsPlaying(); }, 1));
+  }
+  EXPECT_EQ(flashes, 3);
+}
+
+TEST_F(GunmanCarTest, TheKickThrowsTheGunmanAndTheCarDrivesOffToFivePastTheStuntmansZ) {
+  PlayToContinue("gunman_car.pass");
+  ASSERT_TRUE(RunUntil(IsKillerLimp, 2));
+  EXPECT_FALSE(Level().guns.at(0)->IsActive());
+  EXPECT_TRUE(Level().guns.at(1)->IsActive());
+
+  ASSERT_TRUE(RunUntil([] { return Level().object().Get<Animator>()->GetBool("Run"); }, 2));
+  const float z = Level().transform().Position().z;
+  RunSeconds(2.6f);
+  EXPECT_NEAR(Level().carTransform->Position().x, z + 5, 0.01f);
+  EXPECT_TRUE(IsNear(Level().carTransform->LocalScale(), Vec3(1)));
+  EXPECT_GT(LeadBody(Level().killerColliders).transform().Position().z,
+            Level().carTransform->Position().z + 2);
+}
+
+TEST_F(GunmanCarTest, AfterAFallTheGunmanCelebratesUnarmedAndCannotBeThrown) {
+  PlayToContinue("gunman_car.fail");
+  Do("wait panel");
+  Level().KillerRagdollControl(true);
+  EXPECT_FALSE(IsKillerLimp());
+  EXPECT_EQ(Level().killerTransform->object().Get<Animator>()->CurrentState(), "Celebrate");
+  EXPECT_TRUE(IsNear(Level().killerTransform->Forward(), kForward));
+  for (const Ref<SceneObject>& gun : Level().guns) EXPECT_FALSE(gun->IsActive());
+}
+
+TEST_F(BoardSlideTest, TheBoardWaitsForHimAndThenCarriesTheKillerIntoThePalm) {
+  PlayToContinue("board_slide.pass");
+  const float frozenAt = Level().boardTransform->Position().z;
+  RunSeconds(1.4f);
+  EXPECT_EQ(Level().boardTransform->Position().z, frozenAt);
+  EXPECT_FALSE(IsKillerLimp());
+  Do("wait panel");
+  EXPECT_TRUE(IsKillerLimp());
+  EXPECT_LT(LeadBody(Level().killerColliders).transform().Position().z, frozenAt - 3);
+}
+
+TEST_F(BoardSlideTest, TheBoardsArrivalEndsEveryTweenButOnlyOnceThePanelIsOpen) {
+  PlayToContinue("board_slide.pass");
+  Do("wait panel");
+  const Tween bystander = tween::DelayedCall(&Level(), 100, [] {});
+  ASSERT_TRUE(RunUntil([&] { return !bystander.IsActive(); }, 10));
+  EXPECT_EQ(Level().boardTransform->Position().z, Level().boardZValue);
+}
+
+TEST_F(BoardSlideTest, AFallWithNoCollidersLogsAnErrorAndStillFailsTheLevel) {
+  Open("board_slide");
+  Level().colliders.clear();
+  Level().OnFirstSequence.Add(&Level(), &Level12::RagdollControl, true);
+  Do("tap\nwait panel");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
+}
+
+}  // namespace

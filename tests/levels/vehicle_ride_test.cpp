@@ -1,0 +1,49 @@
+#include "levels/scripted/vehicle_ride.h"
+
+#include "tests/playtest/level_test.h"
+
+namespace {
+
+using namespace Taluvex;
+
+class VehicleRideTest : public LevelTest {
+ protected:
+  static level11& Level() { return *scenes::Find<level11>(); }
+  static Transform& Bike() { return *Level().carTransform; }
+  static float GapToTheBike() {
+    return glm::distance(Level().transform().Parent()->Position(), Bike().Position());
+  }
+
+  bool AreTheWheelsTurning() {
+    const Quat before = Level().wheels.at(0)->LocalRotation();
+    RunFrames(2);
+    return Level().wheels.at(0)->LocalRotation() != before;
+  }
+};
+
+TEST_F(VehicleRideTest, HeLeavesTheBikeForTheHoopAndLandsBackInTheSaddle) {
+  PlayToContinue("vehicle_ride.pass");
+  EXPECT_GT(GapToTheBike(), 1);
+  Do("wait panel");
+  EXPECT_LT(GapToTheBike(), 0.02f);
+}
+
+TEST_F(VehicleRideTest, TheWheelsTurnFromTheStartAndThroughTheStandstillUntilAFall) {
+  Open("vehicle_ride");
+  EXPECT_TRUE(AreTheWheelsTurning());
+  Do("tap\nwait handles\nwait 2");
+  EXPECT_TRUE(AreTheWheelsTurning());
+  Level().RagdollControl(true);
+  EXPECT_FALSE(AreTheWheelsTurning());
+}
+
+TEST_F(VehicleRideTest, AFallSetsTheBikeAlightAndThePushGoesToItAlone) {
+  Open("vehicle_ride");
+  Level().RagdollControl(true);
+  Level().ApplyForce(3);
+  EXPECT_TRUE(Level().firePrefab->IsPlaying());
+  EXPECT_TRUE(IsNear(Bike().object().Get<Rigidbody>()->Velocity(), {-3, 1, 0}));
+  EXPECT_TRUE(IsNear(LeadBody(Level().colliders).Velocity(), kZero));
+}
+
+}  // namespace
