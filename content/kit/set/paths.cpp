@@ -7,15 +7,21 @@ BezierPath Straight(float length) {
 }
 
 BezierPath WithLeap(const Leap& leap) {
-  // These control points make the curve between take-off and landing a parabola.
-  const float rise = leap.height * 4 / 3;
-  const float third = (leap.landing - leap.takeOff) / 3;
   const Vec3 ahead = AngleAxis(leap.heading, kUp) * kForward;
-  return BezierPath(
-      {{.at = leap.shift + ahead * leap.start, .straight = true},
-       {.at = leap.shift + ahead * leap.takeOff, .out = kUp * rise + ahead * third},
-       {.at = leap.shift + ahead * leap.landing, .straight = true, .in = kUp * rise - ahead * third},
-       {.at = leap.shift + ahead * leap.end}});
+  const auto at = [&](float z) { return leap.shift + ahead * z; };
+  return Hops(at(leap.start), {{at(leap.takeOff)}, {at(leap.landing), leap.height}, {at(leap.end)}});
+}
+
+BezierPath Hops(Vec3 start, const std::vector<Hop>& hops) {
+  std::vector<PathPoint> points{{.at = start}};
+  for (const Hop& hop : hops) {
+    // These control points make the curve a parabola.
+    const Vec3 rise = kUp * (hop.arc * 4 / 3);
+    const Vec3 third = (hop.to - points.back().at) / 3.f;
+    points.back().out = rise + third;
+    points.push_back({.at = hop.to, .in = rise - third});
+  }
+  return BezierPath(points);
 }
 
 }  // namespace kit::paths

@@ -20,4 +20,13 @@ struct Leap {
 
 BezierPath WithLeap(const Leap& leap);
 
+/// A corner of a path, and the way that leads to it.
+struct Hop {
+  Vec3 to;
+  float arc = 0;  ///< Metres by which the way's middle is above the straight line; negative for a dip.
+};
+
+/// Straight runs and parabolas, one after the other, from anywhere to anywhere.
+BezierPath Hops(Vec3 start, const std::vector<Hop>& hops);
+
 }  // namespace kit::paths

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+namespace kit::props {
+
+/// Rows of spectators on steps that rise away from +z. A seat is 1.2 m wide, a row 0.7 m high and 1.1 m deep.
+MeshBuilder Bleachers(int rows, int seats, Color steps);
+
+}  // namespace kit::props
