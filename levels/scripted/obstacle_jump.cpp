@@ -1,0 +1,26 @@
+#include "levels/scripted/obstacle_jump.h"
+
+namespace Taluvex {
+
+void LevelEight::SecondSequence() {
+  ChangeAnimation("Run", "Jump");
+  SetCameraPriorities({1, 2});
+  SlowToStandstill(1.5f);
+  BlendIn(1.5f);
+}
+
+void LevelEight::ThirdSequence() {
+  Resume();
+  ResumeAnimationAndBlend();
+}
+
+void LevelEight::ActiveRun() {
+  PlayOn("Jump", "JumpDown");
+}
+
+void LevelEight::PlayCelebration() {
+  ChangeAnimation("JumpDown", "Celebrate");
+  StopAndComplete();
+}
+
+}  // namespace Taluvex

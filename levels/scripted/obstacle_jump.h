@@ -1,0 +1,22 @@
+#pragma once
+
+#include "levels/scripted/mid_air_stunt.h"
+
+namespace Taluvex {
+
+/// A jump past an obstacle, in which the legs and the head are posed and keep their pose for long.
+/// Continue leaves the camera alone: the scene calls `CameraMove` when it is time.
+class LevelEight final : public MidAirStunt {
+ public:
+  LevelEight() : MidAirStunt({.limbs = kLegsAndHead, .holdSeconds = 2, .fadeSeconds = 2}) {}
+
+  void SecondSequence() override;
+  void ThirdSequence() override;
+  /// The landing.
+  void ActiveRun() override;
+
+ private:
+  void PlayCelebration() override;
+};
+
+}  // namespace Taluvex
