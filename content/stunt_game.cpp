@@ -29,6 +29,8 @@ std::vector<SceneRecipe> PlayingOrder() {
       {"waiters", Waiters},
       {"vehicle_ride", VehicleRide},
       {"board_slide", BoardSlide},
+      {"train_jump", TrainJump},
+      {"stomp", Stomp},
       {"scooter", Scooter},
       {"car_flip", CarFlip},
       {"electric_wire", ElectricWire},
@@ -42,6 +44,7 @@ std::vector<SceneRecipe> PlayingOrder() {
 Application StuntGame() {
   return {.identifier = "stunt",
           .scenes = PlayingOrder(),
+          .unlistedScenes = {{"prototype", level_scenes::Prototype}},
           .entryPoints = {AddSdkResource, quorin::core::BatchedUpdate::CreateSingletonReference,
                           quorin::core::CentralDelay::CreateSingletonReference,
                           KelvaneSDK::Kelvane::InitialLoad, ostaryn::AdManager::OnGameStart,

@@ -16,9 +16,14 @@ void GunmanCar(Scene& scene);
 void Waiters(Scene& scene);
 void VehicleRide(Scene& scene);
 void BoardSlide(Scene& scene);
+void TrainJump(Scene& scene);
+void Stomp(Scene& scene);
 void Scooter(Scene& scene);
 void CarFlip(Scene& scene);
 void ElectricWire(Scene& scene);
 void PrisonBreak(Scene& scene);
+
+/// Outside the playing order.
+void Prototype(Scene& scene);
 
 }  // namespace level_scenes

@@ -38,6 +38,7 @@ const std::vector<Timings> kTimings{
     {"vehicle_ride",  kLegsAndHead,  1.875f,  2.5f,  2,      1.5f,  1.25f},
     {"board_slide",   {Limb::RightArm, Limb::LeftArm, Limb::RightLeg, Limb::Head},
                                      1.125f,  1.5f,  2,      1,     1.5f},
+    {"train_jump",    kBothLegs,     1.125f,  1.5f,  2,      1.5f,  1.25f},
     {"scooter",       kBothLegs,     1.5f,    2,     0,      0.5f,  1.5f},
     {"car_flip",      {Limb::Head},  1.5f,    2,     2,      0.5f,  2},
     {"electric_wire", kLegsAndHead,  0.75f,   1,     0.5f,   0.5f,  2},

@@ -184,6 +184,10 @@ Ref<GenericTrigger> Set::MakeTrigger(Collider& volume, std::string tag) {
   return trigger;
 }
 
+void Set::Hazard(const Figure& figure) {
+  for (const Ref<Collider>& collider : figure.colliders) MakeHazard(*MakeTrigger(*collider, kBodyTag));
+}
+
 void Set::MakeHazard(GenericTrigger& sensor) {
   sensor.isParticleApplicable = true;
   sensor.hitParticlePrefab = {_impact};

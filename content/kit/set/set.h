@@ -100,6 +100,8 @@ class Set {
     Solid(owner, shape);
     MakeHazard(*Sensor(owner, shape));
   }
+  /// Makes any touch of a co-actor's body a fall. Nothing bounces off it.
+  void Hazard(const Figure& figure);
   void MakeHazard(Taluvex::GenericTrigger& sensor);
 
   /// Raised once, at the first touch of any hazard.
