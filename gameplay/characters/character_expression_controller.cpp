@@ -37,12 +37,11 @@ Ref<SceneObject> CharacterExpressionController::ShowDialouge(float duration, Vec
 Ref<SceneObject> CharacterExpressionController::ConfigureCharacterEmojiAndDialouge(
     float duration, Vec3 displacement, Ref<Transform> character, const Sprite& emoji, const std::string& text,
     Color textColor, Callback onComplete, Ref<Template> prefab) {
-  if (const int index = IsExpressionAlreadyCreatedForCustomer(character); index >= 0) {
-    ActiveExpression& shown = m_ListOfActiveExpression[index];
-    if (emoji) shown.expressionAttribute->ChangeEmojiSprite(emoji, true);
-    if (!text.empty()) shown.expressionAttribute->ChangeDialouge(text, true, textColor);
-    shown.duration = duration;
-    return shown.expressionUI->object();
+  if (ActiveExpression* shown = FindShowing(character)) {
+    if (emoji) shown->expressionAttribute->ChangeEmojiSprite(emoji, true);
+    if (!text.empty()) shown->expressionAttribute->ChangeDialouge(text, true, textColor);
+    shown->duration = duration;
+    return shown->expressionUI->object();
   }
 
   if (!prefab) prefab = customerExpressionPrefab;
@@ -69,12 +68,20 @@ int CharacterExpressionController::IsExpressionAlreadyCreatedForCustomer(Ref<Tra
 }
 
 void CharacterExpressionController::DisposeExression(Ref<Transform> character) {
-  const int index = IsExpressionAlreadyCreatedForCustomer(character);
-  if (index >= 0) m_ListOfActiveExpression[index].flagedForDispose = true;
+  if (ActiveExpression* shown = FindShowing(character)) shown->flagedForDispose = true;
 }
 
 void CharacterExpressionController::DisposeAllExpression() {
   for (ActiveExpression& expression : m_ListOfActiveExpression) expression.flagedForDispose = true;
+}
+
+CharacterExpressionController::ActiveExpression* CharacterExpressionController::FindShowing(
+    Ref<Transform> character) {
+  for (ActiveExpression& expression : m_ListOfActiveExpression) {
+    const bool isShowing = expression.expressionUI && !expression.hasEnded;
+    if (isShowing && expression.customerTransformReference == character) return &expression;
+  }
+  return nullptr;
 }
 
 Routine CharacterExpressionController::RunLifeCycle() {
@@ -89,6 +96,7 @@ void CharacterExpressionController::Tick() {
   for (std::size_t index = 0; index < m_ListOfActiveExpression.size(); ++index) {
     ActiveExpression& expression = m_ListOfActiveExpression[index];
     if (expression.duration <= 0 || expression.flagedForDispose || !expression.expressionUI) {
+      expression.hasEnded = true;
       ended.push_back(index);
     } else {
       expression.duration -= kTick;

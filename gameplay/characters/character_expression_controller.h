@@ -23,7 +23,7 @@ class CharacterExpressionController final : public Component {
   Ref<Template> customerExpressionPrefab;  ///< With a `ChacterExpressionAttribute` on its root.
 
   /// Shows a bubble at `displacement` from `character` for `duration` seconds, and returns it. `onComplete`
-  /// is called when its time is up or it is dismissed, while it still counts as the character's bubble.
+  /// is called when its time is up or it is dismissed; a line shown from there gets a new bubble.
   ///
   /// A character who has a bubble keeps it, with its displacement and callback. It takes on the new duration,
   /// and whichever of the emoji and the text is not empty.
@@ -60,8 +60,10 @@ class CharacterExpressionController final : public Component {
     Ref<Transform> expressionUI;
     Ref<ChacterExpressionAttribute> expressionAttribute;
     Callback OnCustomerExpressionComplete;
+    bool hasEnded = false;  ///< It is still listed only until its callback has run.
   };
 
+  ActiveExpression* FindShowing(Ref<Transform> character);
   Routine RunLifeCycle();
   void Tick();
   void Follow(const ActiveExpression& expression) const;

@@ -12,7 +12,7 @@ namespace {
 
 Routine HideInTurn(std::vector<Ref<SpriteSplatter>> splats) {
   for (const Ref<SpriteSplatter>& splat : splats) {
-    splat->HideSplat();
+    if (splat) splat->HideSplat();
     co_await EndOfFrame();
   }
 }

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "gameplay/decals/sprite_splatter.h"
 #include "gameplay/pools/pre_loaded_prefab.h"
-#include "gameplay/pools/sprite_splatter.h"
 #include "platform/math/gradient.h"
 
 namespace quorin::gameplay {

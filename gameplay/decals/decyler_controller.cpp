@@ -42,11 +42,11 @@ void DecylerController::OnFrame() {
   if (!isUseEmbededTouchControl || input::Touches().empty()) return;
   const input::Touch touch = input::Touches().front();
   switch (touch.phase) {
-    case input::TouchPhase::Began: return OnTouchDown(touch.position);
-    case input::TouchPhase::Moved: return OnTouch(touch.position);
-    case input::TouchPhase::Stationary: return;
+    case input::TouchPhase::Began: OnTouchDown(touch.position); break;
+    case input::TouchPhase::Moved: OnTouch(touch.position); break;
+    case input::TouchPhase::Stationary: break;
     case input::TouchPhase::Ended:
-    case input::TouchPhase::Canceled: return OnTouchUp(touch.position);
+    case input::TouchPhase::Canceled: OnTouchUp(touch.position); break;
   }
 }
 

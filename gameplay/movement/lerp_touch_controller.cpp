@@ -1,5 +1,7 @@
 #include "gameplay/movement/lerp_touch_controller.h"
 
+#include <utility>
+
 #include "platform/engine/console.h"
 #include "platform/math/scalar.h"
 
@@ -14,10 +16,10 @@ float Scrolled(float value, float dragged, float step) {
 
 template <class Visit>
 void LerpTouchController::ForEachRoute(Visit visit) const {
-  for (std::size_t index = 0; index < _horizontalCount; ++index) {
+  for (std::size_t index = 0; index < m_NumberOfLerpEventControllerAtHorizontal; ++index) {
     visit(*lerpEventControllerForHorizontal.at(index), _value.x);
   }
-  for (std::size_t index = 0; index < _verticalCount; ++index) {
+  for (std::size_t index = 0; index < m_NumberOfLerpEventControllerAtVertical; ++index) {
     visit(*lerpEventControllerForVertical.at(index), _value.y);
   }
 }
@@ -25,7 +27,7 @@ void LerpTouchController::ForEachRoute(Visit visit) const {
 void LerpTouchController::EnableLerpTouchController(bool isGlobalTouchControllerAdded,
                                                     bool isRecalculateTouchController,
                                                     bool isRecalculateWaypointController) {
-  _hasAddedHandlers = isGlobalTouchControllerAdded;
+  m_IsGlobalTouchControllerAdded = isGlobalTouchControllerAdded;
   if (isGlobalTouchControllerAdded) AddGlobalTouchController();
   if (isRecalculateTouchController) PreProcess();
   if (isRecalculateWaypointController) {
@@ -34,13 +36,13 @@ void LerpTouchController::EnableLerpTouchController(bool isGlobalTouchController
 }
 
 void LerpTouchController::DisableLerpTouchController() {
-  if (std::exchange(_hasAddedHandlers, false)) RemoveGlobalTouchController();
+  if (std::exchange(m_IsGlobalTouchControllerAdded, false)) RemoveGlobalTouchController();
   ForEachRoute([](LerpWaypointController& route, float) { route.DisableMovement(); });
 }
 
 void LerpTouchController::PreProcess() {
-  _horizontalCount = lerpEventControllerForHorizontal.size();
-  _verticalCount = lerpEventControllerForVertical.size();
+  m_NumberOfLerpEventControllerAtHorizontal = lerpEventControllerForHorizontal.size();
+  m_NumberOfLerpEventControllerAtVertical = lerpEventControllerForVertical.size();
   _value = Vec2(kMiddle);
 }
 
@@ -49,8 +51,10 @@ void LerpTouchController::SnapToLerpPoint() {
 }
 
 void LerpTouchController::ResetLerpValue(float point) {
-  if (!LerpWaypointController::IsValidLerpValue(point))
-    return console::Error("Invalid Request of lerp point");
+  if (!LerpWaypointController::IsValidLerpValue(point)) {
+    console::Error("Invalid Request of lerp point");
+    return;
+  }
   _value = Vec2(point);
 }
 
@@ -60,11 +64,11 @@ void LerpTouchController::ResetScrollSpeed() {
 }
 
 void LerpTouchController::OnTouchDown(Vec3 touchPosition, int /*touchIndex*/) {
-  _previousTouchPosition = touchPosition;
+  m_PreviousTouchPosition = touchPosition;
 }
 
 void LerpTouchController::OnTouch(Vec3 touchPosition, int /*touchIndex*/) {
-  const Vec3 dragged = touchPosition - std::exchange(_previousTouchPosition, touchPosition);
+  const Vec3 dragged = touchPosition - std::exchange(m_PreviousTouchPosition, touchPosition);
   _value.x = Scrolled(_value.x, dragged.x, scrollSpeedOnHorizontal);
   _value.y = Scrolled(_value.y, dragged.y, scrollSpeedOnVertical);
   ForEachRoute([](LerpWaypointController& route, float value) { route.LerpThroughPositions(value); });

@@ -40,11 +40,11 @@ class LerpTouchController final : public GlobalTouchListener {
   void OnTouchDown(Vec3 touchPosition, int touchIndex) override;
   void OnTouch(Vec3 touchPosition, int touchIndex) override;
 
- private:
-  static constexpr float kMiddle = 0.5f;
-
   void OnCreate() override;
   void OnFirstFrame() override { PreProcess(); }
+
+ private:
+  static constexpr float kMiddle = 0.5f;
 
   /// Calls `visit` with each route and the value that drives it, horizontal routes first.
   template <class Visit>
@@ -52,10 +52,10 @@ class LerpTouchController final : public GlobalTouchListener {
 
   Vec2 _value{kMiddle};
   Vec2 _initialScrollSpeed{0};
-  Vec3 _previousTouchPosition{0};
-  std::size_t _horizontalCount = 0;
-  std::size_t _verticalCount = 0;
-  bool _hasAddedHandlers = false;
+  Vec3 m_PreviousTouchPosition{0};
+  std::size_t m_NumberOfLerpEventControllerAtHorizontal = 0;
+  std::size_t m_NumberOfLerpEventControllerAtVertical = 0;
+  bool m_IsGlobalTouchControllerAdded = false;
 };
 
 }  // namespace quorin::gameplay

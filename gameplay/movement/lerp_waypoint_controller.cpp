@@ -10,17 +10,18 @@ namespace quorin::gameplay {
 
 void LerpWaypointController::PreProcess() {
   if (useOnTouchControl) _screenWidth = Device::Current().screenSize.x;
-  _value = initialValueOfLerp;
+  m_CurrentValueOfLerp = initialValueOfLerp;
   MeasureRoute();
-  if (!_stretchEnds.empty()) PlaceObject();
+  if (!m_LerpPointForWaypoints.empty()) PlaceObject();
 }
 
 void LerpWaypointController::LerpThroughPositions(float lerpValue, float lerpSpeed) {
   if (!IsValidLerpValue(lerpValue)) return;
   const float target = isLerpInverse ? 1 - lerpValue : lerpValue;
-  _value = Lerp(_value, target, Clamp01(lerpSpeed == kDefaultSpeed ? lerpingSpeed : lerpSpeed));
-  if (_stretchEnds.empty()) return;
-  _fractionOfStretch = Locate(_value).fraction;
+  m_CurrentValueOfLerp =
+      Lerp(m_CurrentValueOfLerp, target, Clamp01(lerpSpeed == kDefaultSpeed ? lerpingSpeed : lerpSpeed));
+  if (m_LerpPointForWaypoints.empty()) return;
+  m_AbsoluteLerpValueInRange = Locate(m_CurrentValueOfLerp).fraction;
   PlaceObject();
 }
 
@@ -58,30 +59,31 @@ void LerpWaypointController::MeasureRoute() {
   }
   const float routeLength = std::accumulate(lengths.begin(), lengths.end(), 0.f);
 
-  _stretchEnds.clear();
+  m_LerpPointForWaypoints.clear();
   float reached = 0;
   for (const float length : lengths) {
     // A route of no length can still turn the object, so its stretches share the values evenly.
     reached += routeLength > 0 ? length / routeLength : 1.f / lengths.size();
-    _stretchEnds.push_back(reached);
+    m_LerpPointForWaypoints.push_back(reached);
   }
 }
 
 LerpWaypointController::RoutePlace LerpWaypointController::Locate(float lerpValue) const {
-  if (_stretchEnds.empty()) return {*objectTransform, *objectTransform, 0};
+  if (m_LerpPointForWaypoints.empty()) return {*objectTransform, *objectTransform, 0};
 
   // Leaving the last end out of the search gives the last stretch every value beyond it.
-  const auto end = std::upper_bound(_stretchEnds.begin(), _stretchEnds.end() - 1, lerpValue);
-  const std::size_t stretch = end - _stretchEnds.begin();
-  const float start = stretch == 0 ? 0 : _stretchEnds[stretch - 1];
+  const auto end =
+      std::upper_bound(m_LerpPointForWaypoints.begin(), m_LerpPointForWaypoints.end() - 1, lerpValue);
+  const std::size_t stretch = end - m_LerpPointForWaypoints.begin();
+  const float start = stretch == 0 ? 0 : m_LerpPointForWaypoints[stretch - 1];
   return {.from = *waypoints.at(stretch).waypointPosition,
           .to = *waypoints.at(stretch + 1).waypointPosition,
           .fraction = lerpValue >= *end ? 1 : InverseLerp(start, *end, lerpValue)};
 }
 
 void LerpWaypointController::PlaceObject() {
-  objectTransform->SetPosition(GetPositionThroughLerpValue(_value));
-  objectTransform->SetRotation(GetRotationThroughLerpValue(_value));
+  objectTransform->SetPosition(GetPositionThroughLerpValue(m_CurrentValueOfLerp));
+  objectTransform->SetRotation(GetRotationThroughLerpValue(m_CurrentValueOfLerp));
 }
 
 }  // namespace quorin::gameplay

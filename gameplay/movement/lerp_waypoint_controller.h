@@ -17,10 +17,9 @@ class LerpWaypointController final : public GlobalTouchListener {
   /// As a speed, stands for `lerpingSpeed`.
   static constexpr float kDefaultSpeed = -1;
 
-  bool useOnTouchControl =
-      false;                   ///< While movement is enabled, the value follows a finger across the screen.
-  bool isLerpInverse = false;  ///< Moves to 1 minus the value asked for.
-  float lerpingSpeed = 0.25f;  ///< The share of the remaining way that one call covers.
+  bool useOnTouchControl = false;  ///< While movement is enabled, the value follows a finger.
+  bool isLerpInverse = false;      ///< Moves to 1 minus the value asked for.
+  float lerpingSpeed = 0.25f;      ///< The share of the remaining way that one call covers.
   float initialValueOfLerp = 0;
   Ref<Transform> objectTransform;
   std::vector<Waypoint> waypoints;  ///< With fewer than two, the object stays where it is.
@@ -38,11 +37,13 @@ class LerpWaypointController final : public GlobalTouchListener {
   static bool IsValidLerpValue(float lerpValue) { return lerpValue >= 0 && lerpValue <= 1; }
 
   /// How far the last move left the object along its stretch between two waypoints, from 0 to 1.
-  float GetCurrentLerpedValue() const { return _fractionOfStretch; }
+  float GetCurrentLerpedValue() const { return m_AbsoluteLerpValueInRange; }
   Vec3 GetPositionThroughLerpValue(float lerpValue) const;
   Quat GetRotationThroughLerpValue(float lerpValue) const;
 
   void OnTouch(Vec3 touchPosition, int touchIndex) override;
+
+  void OnCreate() override { PreProcess(); }
 
  private:
   /// A place between two neighbouring waypoints.
@@ -52,15 +53,13 @@ class LerpWaypointController final : public GlobalTouchListener {
     float fraction;
   };
 
-  void OnCreate() override { PreProcess(); }
-
   void MeasureRoute();
   RoutePlace Locate(float lerpValue) const;
   void PlaceObject();
 
-  std::vector<float> _stretchEnds;  ///< The value at the end of each stretch.
-  float _value = 0;
-  float _fractionOfStretch = 0;
+  std::vector<float> m_LerpPointForWaypoints;  ///< The value at the end of each stretch.
+  float m_CurrentValueOfLerp = 0;
+  float m_AbsoluteLerpValueInRange = 0;
   float _screenWidth = 0;
 };
 

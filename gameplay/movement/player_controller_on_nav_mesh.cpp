@@ -21,11 +21,11 @@ const Vec3 kKnobAtRest{0, 0, kJoystickDepth};
 }  // namespace
 
 void PlayerControllerOnNavMesh::EnableTouchController() {
-  if (!std::exchange(_isTouchControllerEnabled, true)) StartRoutine(RunMovement());
+  if (!std::exchange(m_IsTouchControllerEnabled, true)) StartRoutine(RunMovement());
 }
 
 void PlayerControllerOnNavMesh::DisableTouchController() {
-  _isTouchControllerEnabled = _isTouchActive = false;
+  m_IsTouchControllerEnabled = m_IsTouchActive = false;
 }
 
 void PlayerControllerOnNavMesh::LookAtTarget(Ref<Transform> target) {
@@ -34,19 +34,19 @@ void PlayerControllerOnNavMesh::LookAtTarget(Ref<Transform> target) {
 
 void PlayerControllerOnNavMesh::OnTouchDown(Vec2 position) {
   // Nothing of the last gesture may steer this one.
-  _touchDownPosition = _previousPosition = _touchPosition = position;
+  m_TouchDownPosition = m_PreviousPosition = m_TouchPosition = position;
   visualSetOfController->transform().SetLocalPosition(GetTouchToScreenPoint(position));
   pointer->SetLocalPosition(kKnobAtRest);
   if (showControllerOnTouch) visualSetOfController->SetActive(true);
 
-  _isJoystickActive = true;
+  m_IsJoyesticControlActive = true;
   StartRoutine(RunJoystick());
-  _isTouchActive = true;
+  m_IsTouchActive = true;
   OnTouchDownEvent.Raise();
 }
 
 void PlayerControllerOnNavMesh::OnTouch(Vec2 position) {
-  _previousPosition = std::exchange(_touchPosition, position);
+  m_PreviousPosition = std::exchange(m_TouchPosition, position);
 }
 
 void PlayerControllerOnNavMesh::OnTouchUp(Vec2 /*position*/) {
@@ -54,16 +54,16 @@ void PlayerControllerOnNavMesh::OnTouchUp(Vec2 /*position*/) {
     pointer->SetLocalPosition(kZero);
     visualSetOfController->SetActive(false);
   }
-  _isTouchActive = _isJoystickActive = false;
+  m_IsTouchActive = m_IsJoyesticControlActive = false;
   OnTouchUpEvent.Raise();
 }
 
 Vec3 PlayerControllerOnNavMesh::GetTouchToScreenPoint(Vec2 position) const {
-  return {(2.f * position / _screenSize - 1.f) * _halfViewSize, kJoystickDepth};
+  return {(2.f * position / m_ScreenResolution - 1.f) * m_OrthographicSize, kJoystickDepth};
 }
 
 Vec3 PlayerControllerOnNavMesh::GetDirectionalVector() const {
-  return Normalized({_touchPosition - _previousPosition, 0});
+  return Normalized({m_TouchPosition - m_PreviousPosition, 0});
 }
 
 void PlayerControllerOnNavMesh::OnCreate() {
@@ -71,24 +71,25 @@ void PlayerControllerOnNavMesh::OnCreate() {
 }
 
 void PlayerControllerOnNavMesh::OnFirstFrame() {
-  _halfViewSize = service::DeviceInfoManager::Instance->GetHalfViewSize(orthographicCamera->orthographicSize);
-  _screenSize = Device::Current().screenSize;
+  m_OrthographicSize =
+      service::DeviceInfoManager::Instance->GetHalfViewSize(orthographicCamera->orthographicSize);
+  m_ScreenResolution = Device::Current().screenSize;
 }
 
 void PlayerControllerOnNavMesh::OnFrame() {
-  if (!_isTouchControllerEnabled || input::Touches().empty()) return;
+  if (!m_IsTouchControllerEnabled || input::Touches().empty()) return;
   const input::Touch touch = input::Touches().front();
   switch (touch.phase) {
-    case input::TouchPhase::Began: return OnTouchDown(touch.position);
+    case input::TouchPhase::Began: OnTouchDown(touch.position); break;
     case input::TouchPhase::Moved:
-    case input::TouchPhase::Stationary: return OnTouch(touch.position);
+    case input::TouchPhase::Stationary: OnTouch(touch.position); break;
     case input::TouchPhase::Ended:
-    case input::TouchPhase::Canceled: return OnTouchUp(touch.position);
+    case input::TouchPhase::Canceled: OnTouchUp(touch.position); break;
   }
 }
 
 Routine PlayerControllerOnNavMesh::RunJoystick() {
-  while (_isJoystickActive) {
+  while (m_IsJoyesticControlActive) {
     MoveKnob();
     co_await EndOfFrame();
   }
@@ -98,31 +99,31 @@ void PlayerControllerOnNavMesh::MoveKnob() {
   const float deadZone = areaOfInnerBorderOutline;
   const float ring = areaOfOuterBorderOutline;
   const Vec3 offset =
-      GetTouchToScreenPoint(_touchPosition) - visualSetOfController->transform().LocalPosition();
+      GetTouchToScreenPoint(m_TouchPosition) - visualSetOfController->transform().LocalPosition();
   const float distance = glm::length(offset);
 
   if (distance <= deadZone) {
     pointer->SetLocalPosition(kKnobAtRest);
-    _speed = 0;
+    m_ModifiedVelocity = 0;
   } else if (distance < ring) {
     pointer->SetLocalPosition(offset);
-    _speed = maxVelocity * velocityCurve.Evaluate(InverseLerp(deadZone, ring, distance));
+    m_ModifiedVelocity = maxVelocity * velocityCurve.Evaluate(InverseLerp(deadZone, ring, distance));
   } else {
-    const Vec3 direction = core::MathFunction::GetUnitVector({_touchDownPosition, 0}, {_touchPosition, 0});
+    const Vec3 direction = core::MathFunction::GetUnitVector({m_TouchDownPosition, 0}, {m_TouchPosition, 0});
     const float radians = core::MathFunction::GetRotationInRadian(direction);
     pointer->SetLocalPosition(Vec3(std::cos(radians), std::sin(radians), 0) * ring);
-    _speed = maxVelocity;
+    m_ModifiedVelocity = maxVelocity;
   }
 }
 
 Routine PlayerControllerOnNavMesh::RunMovement() {
   playerNavMeshReference->SetEnabled(true);
-  while (_isTouchControllerEnabled) {
+  while (m_IsTouchControllerEnabled) {
     Steer();
     co_await Seconds(kTick);
-    if (_isTouchActive) continue;
+    if (m_IsTouchActive) continue;
     playerNavMeshReference->SetDestination(playerNavMeshReference->transform().Position());
-    co_await Until([this] { return _isTouchActive; });
+    co_await Until([this] { return m_IsTouchActive; });
   }
   playerNavMeshReference->SetEnabled(false);
 }
@@ -132,7 +133,7 @@ void PlayerControllerOnNavMesh::Steer() {
   console::Info("Direction Vector : ({:.1f}, {:.1f}, {:.1f})", direction.x, direction.y, direction.z);
   NavMeshAgent& agent = *playerNavMeshReference;
   agent.SetDestination(agent.Destination() + Vec3(direction.x, 0, direction.y));
-  agent.speed = _speed;
+  agent.speed = m_ModifiedVelocity;
 }
 
 }  // namespace quorin::gameplay

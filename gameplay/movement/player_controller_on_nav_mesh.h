@@ -45,9 +45,9 @@ class PlayerControllerOnNavMesh final : public Component {
   /// Stops reading touches. The agent is disabled at the next steering step, which needs a touch.
   void DisableTouchController();
 
-  bool IsTouchControllerEnabled() const { return _isTouchControllerEnabled; }
-  bool IsTouchActive() const { return _isTouchActive; }
-  float GetPlayerMovementSpeed() const { return _speed; }
+  bool IsTouchControllerEnabled() const { return m_IsTouchControllerEnabled; }
+  bool IsTouchActive() const { return m_IsTouchActive; }
+  float GetPlayerMovementSpeed() const { return m_ModifiedVelocity; }
 
   void LookAtTarget(Ref<Transform> target);
 
@@ -62,25 +62,25 @@ class PlayerControllerOnNavMesh final : public Component {
   /// The direction on screen in which the finger last moved; zero while it rests.
   Vec3 GetDirectionalVector() const;
 
- private:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
+ private:
   Routine RunJoystick();
   void MoveKnob();
   Routine RunMovement();
   void Steer();
 
-  bool _isTouchControllerEnabled = false;
-  bool _isTouchActive = false;
-  bool _isJoystickActive = false;
-  Vec2 _touchDownPosition{0};
-  Vec2 _previousPosition{0};
-  Vec2 _touchPosition{0};
-  float _speed = 0;
-  Vec2 _halfViewSize{0};
-  Vec2 _screenSize{1};
+  bool m_IsTouchControllerEnabled = false;
+  bool m_IsTouchActive = false;
+  bool m_IsJoyesticControlActive = false;
+  Vec2 m_TouchDownPosition{0};
+  Vec2 m_PreviousPosition{0};
+  Vec2 m_TouchPosition{0};
+  float m_ModifiedVelocity = 0;
+  Vec2 m_OrthographicSize{0};
+  Vec2 m_ScreenResolution{1};
 };
 
 }  // namespace quorin::gameplay

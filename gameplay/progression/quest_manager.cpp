@@ -109,7 +109,9 @@ void QuestManager::UpdateQuestProgress(std::string_view questId) {
   for (int slot = 0; slot < GetNumberOfActiveQuest(); ++slot) {
     // The slot may have been stored by a version of the game with a longer table.
     const std::size_t row = GetEditorQuestIndex(slot);
-    if (row < quests.size() && quests[row].questID == questId) return UpdateQuestProgress(slot);
+    if (row >= quests.size() || quests[row].questID != questId) continue;
+    UpdateQuestProgress(slot);
+    return;
   }
 }
 

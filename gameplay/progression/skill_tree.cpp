@@ -70,8 +70,8 @@ bool SkillTree::IsIncreaseByPercentage(SkillId id) const {
 float SkillTree::GetUpgradeProgression(SkillId id) const {
   const Skill* row = Find(id);
   if (!row) return -1;
-  return row->maximumLevel > 0 ? static_cast<float>(LevelOf(*row)) / static_cast<float>(row->maximumLevel)
-                               : 0;
+  if (row->maximumLevel <= 0) return 0;
+  return static_cast<float>(LevelOf(*row)) / static_cast<float>(row->maximumLevel);
 }
 
 float SkillTree::GetCurrentStatOfSkill(SkillId id) const {

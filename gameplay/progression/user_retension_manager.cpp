@@ -59,6 +59,7 @@ void UserRetensionManager::OnApplicationRetainFocus() {
 }
 
 void UserRetensionManager::ShowPanelForAwardUserForRetain() {
+  // A panel on screen turns one request away, and waits on for its claim.
   if (std::exchange(m_IsShowingAwardPanel, false)) return;
   const float absence = CalculateAbscenceInMinute();
   if (absence >= rewardThreshold && IsUserAllowedToBeRewarded() && IsUserBeAwrdedForReturn()) {
@@ -73,20 +74,24 @@ float UserRetensionManager::CalculateAbscenceInMinute() const {
   for (const auto& [key, part] : kLeavingTimeKeys) left.*part = prefs::GetInt(key, left.*part);
 
   const int minutes = ToInt((now - DateTime::From(left).value_or(now)).TotalMinutes());
-  return minutes >= maximumDelayCounter
-             ? 1
-             : static_cast<float>(minutes) / static_cast<float>(maximumDelayCounter);
+  if (minutes >= maximumDelayCounter) return 1;
+  return static_cast<float>(minutes) / static_cast<float>(maximumDelayCounter);
 }
 
 void UserRetensionManager::GiveAward(std::int64_t rewardAmount, int currentLevel) {
   m_IsAwardPicked = true;
+  // Or else the manager of the next scene would offer the same absence again.
+  for (const auto& [key, part] : kLeavingTimeKeys) prefs::DeleteKey(key);
+
   // The shower outlives scenes, and so may outlive this manager.
   CoinReward::Instance->AwardCoin(currentLevel, rewardAmount, [self = Ref(this)] {
-    if (self) self->OnAwardPaid();
+    SetUserPreventToBeRewardedAsFocusLost();
+    SetUserToBeAwrdedForReturn();
+    if (self) self->holderReference->SetActive(false);
   });
 }
 
-bool UserRetensionManager::IsUserInGame() const {
+bool UserRetensionManager::IsUserInGame() {
   return prefs::GetInt(IS_USER_IN_GAME) == 1;
 }
 
@@ -98,7 +103,7 @@ void UserRetensionManager::SetUserAsOutGame() {
   prefs::SetInt(IS_USER_IN_GAME, 0);
 }
 
-bool UserRetensionManager::IsUserAllowedToBeRewarded() const {
+bool UserRetensionManager::IsUserAllowedToBeRewarded() {
   return prefs::GetInt(IS_USER_ALLOWED_TO_BE_REWARDED) == 1;
 }
 
@@ -110,7 +115,7 @@ void UserRetensionManager::SetUserPreventToBeRewardedAsFocusLost() {
   prefs::SetInt(IS_USER_ALLOWED_TO_BE_REWARDED, 0);
 }
 
-bool UserRetensionManager::IsUserBeAwrdedForReturn() const {
+bool UserRetensionManager::IsUserBeAwrdedForReturn() {
   return prefs::GetInt(IS_USER_AWARDED_FOR_RETURN) == 1;
 }
 
@@ -180,12 +185,6 @@ void UserRetensionManager::WireClaim(Button& button, const char* name, std::int6
     console::Info("{}", name);
     GiveAward(amount, 0);
   });
-}
-
-void UserRetensionManager::OnAwardPaid() {
-  SetUserPreventToBeRewardedAsFocusLost();
-  SetUserToBeAwrdedForReturn();
-  holderReference->SetActive(false);
 }
 
 }  // namespace quorin::gameplay

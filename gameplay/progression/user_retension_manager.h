@@ -42,21 +42,22 @@ class UserRetensionManager final : public Component {
   void ShowPanelForAwardUserForRetain();
   /// The absence as a share of a full one: 1 at most, and negative when the clock has been set back.
   float CalculateAbscenceInMinute() const;
+  /// Pays through the `CoinReward`, and forgets the absence.
   void GiveAward(std::int64_t rewardAmount, int currentLevel);
 
   // Three stored flags. While the first is set, regained focus shows nothing; a reward needs the other two.
 
-  bool IsUserInGame() const;
-  void SetUserStateAsInGame();
-  void SetUserAsOutGame();
+  static bool IsUserInGame();
+  static void SetUserStateAsInGame();
+  static void SetUserAsOutGame();
 
-  bool IsUserAllowedToBeRewarded() const;
-  void SetUserAllowedToBeRewardedAsFocusRegain();
-  void SetUserPreventToBeRewardedAsFocusLost();
+  static bool IsUserAllowedToBeRewarded();
+  static void SetUserAllowedToBeRewardedAsFocusRegain();
+  static void SetUserPreventToBeRewardedAsFocusLost();
 
-  bool IsUserBeAwrdedForReturn() const;
-  void SetUserToBeAwrdedForReturn();
-  void ResetUserToBeAwrdedForReturn();
+  static bool IsUserBeAwrdedForReturn();
+  static void SetUserToBeAwrdedForReturn();
+  static void ResetUserToBeAwrdedForReturn();
 
   void OnCreate() override;
   void OnFocus(bool hasFocus) override;
@@ -67,7 +68,6 @@ class UserRetensionManager final : public Component {
   std::int64_t RollReward(float absence) const;
   void Offer(std::int64_t reward);
   void WireClaim(Button& button, const char* name, std::int64_t amount);
-  void OnAwardPaid();
 
   bool m_IsAwardPicked = false;
   bool m_IsShowingAwardPanel = false;

@@ -1,6 +1,7 @@
 #include "services/audio/audio_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/engine/console.h"
@@ -21,7 +22,10 @@ void Assign(AudioSource& source, const AudioClipAttribute& entry) {
 
 void AudioManager::PlaySound(std::string_view name, bool loop) {
   const AudioClipAttribute* entry = FindEntry(name);
-  if (!entry) return console::Error("Invalid AudioClip name : {}", name);
+  if (!entry) {
+    console::Error("Invalid AudioClip name : {}", name);
+    return;
+  }
   const bool isAllowed = (entry->IsMusic && IsMusicEnabled()) || (entry->IsSoundFX && IsSoundFXEnabled());
   if (!isAllowed) return;
 
@@ -34,10 +38,11 @@ void AudioManager::PlaySound(std::string_view name, bool loop) {
 
 void AudioManager::StopSound(std::string_view name) {
   if (!FindEntry(name)) {
-    return console::Error(
+    console::Error(
         "{} : The following sound clip wasn't added to AudioManager, please add it to audio manager", name);
+    return;
   }
-  for (const auto& [source, runOutTime] : _sources) {
+  for (const auto& [source, runOutTime] : m_AudioSourceList) {
     if (!source->clip || source->clip->name != name) continue;
     source->Stop();
     source->loop = false;
@@ -58,7 +63,7 @@ void AudioManager::EnableMusic() {
 
 void AudioManager::DisableMusic() {
   prefs::SetInt(IS_GAME_MUSIC_DISABLED, 1);
-  for (auto& [source, runOutTime] : _sources) {
+  for (auto& [source, runOutTime] : m_AudioSourceList) {
     for (const AudioClipAttribute& entry : audio) {
       if (!entry.IsMusic || entry.audioClip != source->clip) continue;
       source->Stop();
@@ -73,7 +78,7 @@ void AudioManager::EnableSoundFX() {
 
 void AudioManager::DisableSoundFX() {
   prefs::SetInt(IS_GAME_SOUNDFX_DISABLED, 1);
-  for (const auto& [source, runOutTime] : _sources) {
+  for (const auto& [source, runOutTime] : m_AudioSourceList) {
     for (const AudioClipAttribute& entry : audio) {
       if (entry.IsSoundFX && entry.audioClip == source->clip) source->Stop();
     }
@@ -89,7 +94,7 @@ bool AudioManager::IsSoundAlreadyPlayingInAnyAudioSource(Ref<AudioClip> soundCli
 }
 
 void AudioManager::ResetAudioSource() {
-  for (const auto& [source, runOutTime] : std::exchange(_sources, {})) {
+  for (const auto& [source, runOutTime] : std::exchange(m_AudioSourceList, {})) {
     source->Stop();
     source->object().Destroy();
   }
@@ -117,29 +122,30 @@ void AudioManager::CreatePreloadedSources() {
   for (const AudioClipAttribute& entry : audio) {
     if (entry.usePreloadedAudioSource) Assign(*CreateSource().audioSourceReference, entry);
   }
-  _preloadedCount = std::ssize(_sources);
+  m_NumberOfPreloadedAudio = std::ssize(m_AudioSourceList);
 }
 
 AudioManager::AudioSourceAttribute& AudioManager::CreateSource() {
-  const Ref<SceneObject> child = object().CreateChild(fmt::format("Audio Source ({})", _sources.size()));
+  const Ref<SceneObject> child =
+      object().CreateChild(fmt::format("Audio Source ({})", m_AudioSourceList.size()));
   const Ref<AudioSource> source = child->Add<AudioSource>();
   source->playOnCreate = false;
-  _sources.push_back({source});
-  return _sources.back();
+  m_AudioSourceList.push_back({source});
+  return m_AudioSourceList.back();
 }
 
 Ref<AudioSource> AudioManager::FindSourceHolding(Ref<AudioClip> clip) const {
-  for (const auto& [source, runOutTime] : _sources) {
+  for (const auto& [source, runOutTime] : m_AudioSourceList) {
     if (source->clip == clip) return source;
   }
   return {};
 }
 
 Ref<AudioSource> AudioManager::LendPoolSource(const AudioClipAttribute& entry) {
-  const auto idle = std::find_if(_sources.begin() + _preloadedCount, _sources.end(), [](const auto& source) {
-    return !source.audioSourceReference->IsPlaying();
-  });
-  AudioSourceAttribute& source = idle == _sources.end() ? CreateSource() : *idle;
+  const auto idle =
+      std::find_if(m_AudioSourceList.begin() + m_NumberOfPreloadedAudio, m_AudioSourceList.end(),
+                   [](const auto& source) { return !source.audioSourceReference->IsPlaying(); });
+  AudioSourceAttribute& source = idle == m_AudioSourceList.end() ? CreateSource() : *idle;
   Assign(*source.audioSourceReference, entry);
   RenewRunOutTime(source);
   return source.audioSourceReference;
@@ -158,14 +164,15 @@ Routine AudioManager::RunLifeCycle() {
 }
 
 void AudioManager::RemoveOneRunOutSource() {
-  for (auto source = _sources.begin() + _preloadedCount; source != _sources.end(); ++source) {
+  for (auto source = m_AudioSourceList.begin() + m_NumberOfPreloadedAudio; source != m_AudioSourceList.end();
+       ++source) {
     if (source->autoDestructTime >= timing::Now()) continue;
     if (source->audioSourceReference->loop && IsMusicEnabled()) {
       RenewRunOutTime(*source);
       continue;
     }
     source->audioSourceReference->object().Destroy();
-    _sources.erase(source);
+    m_AudioSourceList.erase(source);
     return;
   }
 }

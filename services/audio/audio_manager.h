@@ -60,13 +60,13 @@ class AudioManager final : public Component {
   /// Stops everything and goes back to fresh preloaded sources and an empty pool.
   void ResetAudioSource();
 
+  void OnCreate() override;
+
  private:
   struct AudioSourceAttribute {
     Ref<AudioSource> audioSourceReference;
     double autoDestructTime = 0;  ///< The game time after which a pool source may be removed.
   };
-
-  void OnCreate() override;
 
   const AudioClipAttribute* FindEntry(std::string_view name) const;
   void CreatePreloadedSources();
@@ -78,8 +78,8 @@ class AudioManager final : public Component {
   Routine RunLifeCycle();
   void RemoveOneRunOutSource();
 
-  std::vector<AudioSourceAttribute> _sources;  ///< The preloaded ones, and then the pool.
-  int _preloadedCount = 0;
+  std::vector<AudioSourceAttribute> m_AudioSourceList;  ///< The preloaded ones, and then the pool.
+  int m_NumberOfPreloadedAudio = 0;
 };
 
 }  // namespace quorin::gameplay::service

@@ -53,16 +53,16 @@ Vec3 DeviceInfoManager::GetScaledValueForSprite(float scalingFactor) const {
 }
 
 Vec2 DeviceInfoManager::GetHalfViewSize(float orthographicSize) const {
-  const float shortSide = orthographicSize / _aspectRatioFactor;
+  const float shortSide = orthographicSize / m_AspectRatioFactor;
   return IsPortraitMode() ? Vec2(shortSide, orthographicSize) : Vec2(orthographicSize, shortSide);
 }
 
 void DeviceInfoManager::ReCalculateDeviceInfo() {
   _screenSize = glm::max(Device::Current().screenSize, 1.f);
-  _aspectRatioFactor = std::max(_screenSize.x, _screenSize.y) / std::min(_screenSize.x, _screenSize.y);
-  if (const std::optional<ClassProfile> profile = ProfileOf(_aspectRatioFactor)) {
-    _aspectRatio = profile->aspectRatio;
-    _screenSizeMultiplier = _screenSize / profile->baseResolution;
+  m_AspectRatioFactor = std::max(_screenSize.x, _screenSize.y) / std::min(_screenSize.x, _screenSize.y);
+  if (const std::optional<ClassProfile> profile = ProfileOf(m_AspectRatioFactor)) {
+    m_AspectRatio = profile->aspectRatio;
+    m_ScreenSizeMultiplier = _screenSize / profile->baseResolution;
   }
 }
 
@@ -77,8 +77,9 @@ void DeviceInfoManager::OnCreate() {
 }
 
 void DeviceInfoManager::OnFirstFrame() {
-  if (const std::optional<ClassProfile> profile = ProfileOf(_aspectRatioFactor))
+  if (const std::optional<ClassProfile> profile = ProfileOf(m_AspectRatioFactor)) {
     (this->*profile->event).Raise();
+  }
 }
 
 void DeviceInfoManager::OnFrame() {

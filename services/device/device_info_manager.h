@@ -35,11 +35,11 @@ class DeviceInfoManager final : public Drawable {
   /// A square screen counts as portrait.
   bool IsPortraitMode() const { return _screenSize.x <= _screenSize.y; }
   /// The screen's long side over its short side.
-  float GetAspectRatioFactor() const { return _aspectRatioFactor; }
+  float GetAspectRatioFactor() const { return m_AspectRatioFactor; }
   /// The numbers of the screen's class, such as (9, 16); zero if no class has ever matched.
-  Vec2 GetAspectRatio() const { return _aspectRatio; }
+  Vec2 GetAspectRatio() const { return m_AspectRatio; }
   /// How many times larger the screen is than its class's base resolution.
-  float GetUIPositionFactor() const { return (_screenSizeMultiplier.x + _screenSizeMultiplier.y) * 0.5f; }
+  float GetUIPositionFactor() const { return (m_ScreenSizeMultiplier.x + m_ScreenSizeMultiplier.y) * 0.5f; }
 
   /// `scalingFactor` times a rectangle of the screen's shape whose long side is the height of the main
   /// camera's view, in world units; z is 1. In portrait that rectangle is the view itself.
@@ -53,19 +53,19 @@ class DeviceInfoManager final : public Drawable {
   bool IsDevice_iPad() const { return false; }
   bool IsDevice_iPhoneX() const { return false; }
 
- private:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void Draw(DrawList& list) override;
   int DrawOrder() const override;
 
+ private:
   Routine ResetPreferencesOnce();
 
   Vec2 _screenSize{0};
-  Vec2 _aspectRatio{0};
-  float _aspectRatioFactor = 1;
-  Vec2 _screenSizeMultiplier{0};
+  Vec2 m_AspectRatio{0};
+  float m_AspectRatioFactor = 1;
+  Vec2 m_ScreenSizeMultiplier{0};
   float _smoothedFrameTime = 0;
 };
 

@@ -29,7 +29,6 @@ class DevicePositionOptimizationAgent final : public Component {
   /// Puts a listed object somewhere else in the whole view, without changing its entry.
   void SetPositionOfObject(Ref<Transform> reference, UnitVector2D position);
 
- private:
   void OnFirstFrame() override { SetPositionOfAllObject(); }
 };
 

@@ -19,7 +19,6 @@ class DeviceScaleOptimizationAgent final : public Component {
   /// The first frame does this too.
   void OptimizeObjectScaling();
 
- private:
   void OnFirstFrame() override { OptimizeObjectScaling(); }
 };
 

@@ -55,7 +55,8 @@ void DifferentDeviceEvent::InvokeDeviceEvent() {
 
 void DifferentDeviceEvent::InvokeDeviceEvent(int objectIndex) {
   if (objectIndex < 0 || objectIndex >= std::ssize(deviceOptimizedEvent)) {
-    return console::Error("Invalid device event index : {}", objectIndex);
+    console::Error("Invalid device event index : {}", objectIndex);
+    return;
   }
   if (RefreshClass()) (deviceOptimizedEvent[objectIndex].*SlotOf(_aspectClass).event).Raise();
 }

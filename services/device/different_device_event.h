@@ -8,12 +8,12 @@
 
 namespace quorin::gameplay::service {
 
-/// An event for each shape of screen. The iPad's and the iPhone X's are never raised on this platform.
+/// An event for each shape of screen.
 struct DeviceOptimizedEvent {
   Event<> OnIPhoneLowEndDevicesEvent;  ///< 3:2.
-  Event<> OnIPadDevicesEvent;
-  Event<> OnIPhoneDevicesEvent;  ///< 16:9 and longer.
-  Event<> OnIPhoneXDevicesEvent;
+  Event<> OnIPadDevicesEvent;          ///< 4:3; never raised.
+  Event<> OnIPhoneDevicesEvent;        ///< 16:9 and longer.
+  Event<> OnIPhoneXDevicesEvent;       ///< 19.5:9; never raised.
   Event<> OnAndroid10x16DevicesEvent;
   Event<> OnAndroid10x17DevicesEvent;
 };
@@ -44,9 +44,9 @@ class DifferentDeviceEvent final : public Component {
   /// The same for one entry. An index outside the table is a console error.
   void InvokeDeviceEvent(int objectIndex);
 
- private:
   void OnFirstFrame() override;
 
+ private:
   /// False, with the class left as it was, for a screen of no class.
   bool RefreshClass();
 

@@ -20,7 +20,6 @@ class GlobalMonetizationStateController final : public Component {
   bool IsCoinEarnBoostEnabled() const;
   bool IsWaterBoostEnabled() const;
 
- private:
   void OnCreate() override;
 };
 

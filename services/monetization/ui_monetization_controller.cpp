@@ -16,6 +16,14 @@ constexpr const char* kDisappear = "DISAPPEAR";
 constexpr int kShortestOfferSeconds = 5;
 constexpr int kLongestOfferSeconds = 9;
 
+std::string ActiveKey(const std::string& booster) {
+  return "TRACKER_FOR_ACTIVE_" + booster + "_MONETIZATION";
+}
+
+std::string RemainingTimeKey(const std::string& booster) {
+  return "TRACKER_FOR_REMAINING_TIME_" + booster;
+}
+
 bool IsAdvertReady() {
   return UniversalAdsController::Instance->IsRewardedVideoAdReady();
 }
@@ -28,18 +36,19 @@ std::string CountdownText(int seconds) {
 
 void UIMonetizationController::StartMonetizationController() {
   // A loop that was stopped but has not noticed yet simply goes on.
-  _isRunning = true;
+  m_IsMonetizationControllerRunning = true;
   _loop.StartIfIdle(*this, RunLoop());
 }
 
 void UIMonetizationController::StopMonetizationController() {
-  _isRunning = false;
-  if (panelForOffer->IsActive() || panelForPurchased->IsActive())
+  m_IsMonetizationControllerRunning = false;
+  if (panelForOffer->IsActive() || panelForPurchased->IsActive()) {
     panelAnimatorReference->SetTrigger(kDisappear);
+  }
 }
 
 bool UIMonetizationController::IsMonetizationActive() const {
-  return prefs::GetInt(ActiveKey()) == 1;
+  return prefs::GetInt(ActiveKey(trackerName)) == 1;
 }
 
 void UIMonetizationController::OnCreate() {
@@ -48,17 +57,18 @@ void UIMonetizationController::OnCreate() {
 
 void UIMonetizationController::RequestAdvert() {
   if (!IsAdvertReady() || IsMonetizationActive()) return;
-  UniversalAdsController::Instance->ShowRewardVideoAd([self = Ref(this)] { self->Grant(); });
-}
 
-void UIMonetizationController::Grant() {
-  prefs::SetInt(RemainingTimeKey(), durationForMonetization);
-  prefs::SetInt(ActiveKey(), 1);
-  OnMonetizationStart.Raise();
+  // The advert outlives scenes, and so may outlive this panel; the viewer is owed the booster all the same.
+  const auto grant = [self = Ref(this), booster = trackerName, seconds = durationForMonetization] {
+    prefs::SetInt(RemainingTimeKey(booster), seconds);
+    prefs::SetInt(ActiveKey(booster), 1);
+    if (self) self->OnMonetizationStart.Raise();
+  };
+  UniversalAdsController::Instance->ShowRewardVideoAd(grant);
 }
 
 Routine UIMonetizationController::RunLoop() {
-  while (_isRunning) {
+  while (m_IsMonetizationControllerRunning) {
     if (IsMonetizationActive()) {
       co_await CountDown();
     } else if (IsAdvertReady()) {
@@ -84,8 +94,8 @@ Routine UIMonetizationController::CountDown() {
   ShowOfferFace(false);
   panelAnimatorReference->SetTrigger(kAppear);
 
-  for (int ticks = prefs::GetInt(RemainingTimeKey()); ticks > 0; --ticks) {
-    remainingTimeText->text = CountdownText(prefs::GetInt(RemainingTimeKey()));
+  for (int ticks = prefs::GetInt(RemainingTimeKey(trackerName)); ticks > 0; --ticks) {
+    remainingTimeText->text = CountdownText(prefs::GetInt(RemainingTimeKey(trackerName)));
     co_await Seconds(1);
     DeductOneSecond();
   }
@@ -96,25 +106,17 @@ Routine UIMonetizationController::CountDown() {
 }
 
 void UIMonetizationController::DeductOneSecond() {
-  const int remaining = prefs::GetInt(RemainingTimeKey());
+  const int remaining = prefs::GetInt(RemainingTimeKey(trackerName));
   if (remaining <= 0) return;
-  prefs::SetInt(RemainingTimeKey(), remaining - 1);
+  prefs::SetInt(RemainingTimeKey(trackerName), remaining - 1);
   if (remaining > 1) return;
-  prefs::SetInt(ActiveKey(), 0);
+  prefs::SetInt(ActiveKey(trackerName), 0);
   OnMonetizationEnd.Raise();
 }
 
 void UIMonetizationController::ShowOfferFace(bool isOffer) {
   panelForOffer->SetActive(isOffer);
   panelForPurchased->SetActive(!isOffer);
-}
-
-std::string UIMonetizationController::ActiveKey() const {
-  return "TRACKER_FOR_ACTIVE_" + trackerName + "_MONETIZATION";
-}
-
-std::string UIMonetizationController::RemainingTimeKey() const {
-  return "TRACKER_FOR_REMAINING_TIME_" + trackerName;
 }
 
 }  // namespace quorin::gameplay::service

@@ -37,11 +37,10 @@ class UIMonetizationController final : public Component {
 
   bool IsMonetizationActive() const;
 
- private:
   void OnCreate() override;
 
+ private:
   void RequestAdvert();
-  void Grant();
 
   Routine RunLoop();
   Routine Offer();
@@ -49,10 +48,7 @@ class UIMonetizationController final : public Component {
   void DeductOneSecond();
   void ShowOfferFace(bool isOffer);
 
-  std::string ActiveKey() const;
-  std::string RemainingTimeKey() const;
-
-  bool _isRunning = false;
+  bool m_IsMonetizationControllerRunning = false;
   SoloRoutine _loop;
 };
 

@@ -1,5 +1,7 @@
 #include "services/monetization/universal_ads_controller.h"
 
+#include <utility>
+
 #include "platform/scene/singleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -64,8 +66,8 @@ Routine UniversalAdsController::InitializeAdNetwork() {
 void UniversalAdsController::PreProcessForDemoAdNetwork() {
   _rewarded.isReady = _interstitial.isReady = true;
   afterAdImageReference->Get<Image>()->texture = afterAdSprite.texture;
-  _player = object().GetOrAdd<VideoPlayer>();
-  _player->clip = videoAdClip;
+  m_VideoPlayerControllerForAds = object().GetOrAdd<VideoPlayer>();
+  m_VideoPlayerControllerForAds->clip = videoAdClip;
   skipButtonReference->Get<Button>()->onClick.Add(this, &UniversalAdsController::Skip);
   closeButtonReference->Get<Button>()->onClick.Add(this, &UniversalAdsController::Close);
 }
@@ -73,7 +75,10 @@ void UniversalAdsController::PreProcessForDemoAdNetwork() {
 void UniversalAdsController::Request(AdvertKind& kind, Callbacks callbacks, const char* refusal) {
   // What the advert on screen earns belongs to whoever asked for that one.
   if (_onScreen != &kind) kind.callbacks = std::move(callbacks);
-  if (!enableDebugAdNetwork || !kind.isReady) return console::Error("{}", refusal);
+  if (!enableDebugAdNetwork || !kind.isReady) {
+    console::Error("{}", refusal);
+    return;
+  }
 
   // An advert of the other kind gives way, and will never see its own close button.
   if (_onScreen) Prepare(*_onScreen);
@@ -81,7 +86,7 @@ void UniversalAdsController::Request(AdvertKind& kind, Callbacks callbacks, cons
 
   kind.isReady = false;
   _onScreen = &kind;
-  _isSkipped = false;
+  m_IsAdvertisementAdStopedForecfully = false;
   _playback = StartRoutine(DemoAdController(&kind));
 }
 
@@ -89,21 +94,23 @@ Routine UniversalAdsController::DemoAdController(AdvertKind* kind) {
   cameraReference->SetActive(true);
   ShowEndCard(false);
   skipButtonReference->SetActive(false);
-  _player->Stop();
-  _player->Play();
+  m_VideoPlayerControllerForAds->Stop();
+  m_VideoPlayerControllerForAds->Play();
+  const bool hasStarted = m_VideoPlayerControllerForAds->IsPlaying();
   co_await Seconds(kFirstPlaybackCheck);
 
-  while (_player->IsPlaying() && !_isSkipped) {
-    if (kind == &_interstitial && _player->Time() >= kSkippableAfter) skipButtonReference->SetActive(true);
+  while (m_VideoPlayerControllerForAds->IsPlaying() && !m_IsAdvertisementAdStopedForecfully) {
+    if (kind == &_interstitial && m_VideoPlayerControllerForAds->Time() >= kSkippableAfter)
+      skipButtonReference->SetActive(true);
     co_await Seconds(kPlaybackCheckInterval);
   }
 
   skipButtonReference->SetActive(false);
-  _player->Stop();
+  m_VideoPlayerControllerForAds->Stop();
   // A quick viewer has skipped and closed between two checks.
   if (!_onScreen) co_return;
   ShowEndCard(true);
-  Call(kind->callbacks.onSuccess);
+  if (hasStarted) Call(kind->callbacks.onSuccess);
 }
 
 void UniversalAdsController::ShowEndCard(bool isShown) {
@@ -115,7 +122,7 @@ void UniversalAdsController::Skip() {
   if (!_onScreen) return;
   skipButtonReference->SetActive(false);
   ShowEndCard(true);
-  _isSkipped = true;
+  m_IsAdvertisementAdStopedForecfully = true;
   Call(_onScreen->callbacks.onSkipped);
 }
 

@@ -23,9 +23,10 @@ class UniversalAdsController final : public Component {
 
   bool showBannerAd = false;          ///< Without the demo, calls `EnableBannerAd` after 2 seconds.
   bool enableDebugAdNetwork = false;  ///< Uses the demo.
-  float durationForPrepearingRewardVideoAd =
-      0;                                   ///< Seconds from closing one until the next is ready, 0 to 60.
-  float durationForPrepearingVideoAd = 0;  ///< The same for interstitials, 0 to 45.
+
+  // Seconds from closing an advert until the next of its kind is ready.
+  float durationForPrepearingRewardVideoAd = 0;  ///< 0 to 60.
+  float durationForPrepearingVideoAd = 0;        ///< For interstitials, 0 to 45.
 
   Sprite afterAdSprite;
   Ref<VideoClip> videoAdClip;
@@ -38,7 +39,7 @@ class UniversalAdsController final : public Component {
   // of its kind, unless an advert of that kind is on screen.
 
   bool IsRewardedVideoAdReady() const { return enableDebugAdNetwork && _rewarded.isReady; }
-  /// `onSuccess` is called when the video has ended.
+  /// `onSuccess` is called when the video has ended, but not for one that could not be played.
   void ShowRewardVideoAd(Callback onSuccess, Callback onSkipped, Callback onClosed);
   void ShowRewardVideoAd(Callback onSuccess = {}, Callback onClosed = {});
 
@@ -58,6 +59,9 @@ class UniversalAdsController final : public Component {
   void InvokeSkippedEventForInterstetialAd() const { Call(_interstitial.callbacks.onSkipped); }
   void InvokeClosedEventForInterstetialAd() const { Call(_interstitial.callbacks.onClosed); }
 
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
  private:
   struct Callbacks {
     Callback onSuccess;
@@ -72,9 +76,6 @@ class UniversalAdsController final : public Component {
 
   /// Takes a copy, since a callback may ask for the next advert and so replace itself.
   static void Call(Callback callback);
-
-  void OnCreate() override;
-  void OnFirstFrame() override;
 
   Routine InitializeAdNetwork();
   // The places where a real network would start itself and load its banner.
@@ -94,8 +95,8 @@ class UniversalAdsController final : public Component {
   AdvertKind _rewarded;
   AdvertKind _interstitial;
   AdvertKind* _onScreen = nullptr;  ///< From its showing to its closing.
-  bool _isSkipped = false;
-  Ref<VideoPlayer> _player;
+  bool m_IsAdvertisementAdStopedForecfully = false;
+  Ref<VideoPlayer> m_VideoPlayerControllerForAds;
   RoutineHandle _playback;
 };
 

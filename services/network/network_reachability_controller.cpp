@@ -1,6 +1,7 @@
 #include "services/network/network_reachability_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/device.h"
 #include "platform/scene/singleton.h"
@@ -16,9 +17,14 @@ bool IsReachable() {
 
 void Register(std::vector<NetworkEvent>& events, NetworkAction action, bool isDueNow, bool everyTime) {
   const bool isListed = std::ranges::count(events, action, &NetworkEvent::OnNetworkEvent) > 0;
-  if (isDueNow) action();
-  if (!isListed && (everyTime || !isDueNow)) events.push_back({everyTime, action, isDueNow});
-  if (isListed && !isDueNow) console::Error("CE : The following event already been added to  the network");
+  if (isDueNow) {
+    action();
+    if (everyTime && !isListed) events.push_back({everyTime, action, /*isCalledOnced=*/true});
+  } else if (isListed) {
+    console::Error("CE : The following event already been added to  the network");
+  } else {
+    events.push_back({everyTime, action, /*isCalledOnced=*/false});
+  }
 }
 
 void Run(std::vector<NetworkEvent>& events) {
@@ -36,16 +42,17 @@ void Run(std::vector<NetworkEvent>& events) {
 
 void NetworkReachabilityController::AddNetworkReachableEvent(NetworkAction action, bool immediately,
                                                              bool everyTime) {
-  Register(_onReachable, action, immediately && IsReachable(), everyTime);
+  Register(m_OnNetworkReachable, action, immediately && IsReachable(), everyTime);
 }
 
 void NetworkReachabilityController::AddNetworkUnreachableEvent(NetworkAction action, bool immediately,
                                                                bool everyTime) {
-  Register(_onUnreachable, action, immediately && !IsReachable(), everyTime);
+  Register(m_OnNetworkUnreachable, action, immediately && !IsReachable(), everyTime);
 }
 
 void NetworkReachabilityController::StartNetworkReachabilityStatusController() {
-  if (!std::exchange(_isRunning, true)) _isConnected = false;
+  if (!std::exchange(m_IsNetworkReachabilityStatusControllerRunning, true))
+    m_IsConnectedWithTheNetwork = false;
   // A poll that was stopped but has not noticed yet simply goes on.
   _poll.StartIfIdle(*this, Poll());
 }
@@ -56,10 +63,11 @@ void NetworkReachabilityController::OnCreate() {
 }
 
 Routine NetworkReachabilityController::Poll() {
-  while (_isRunning) {
+  while (m_IsNetworkReachabilityStatusControllerRunning) {
     const bool isReachable = IsReachable();
-    if (isReachable != _isConnected) Run(isReachable ? _onReachable : _onUnreachable);
-    _isConnected = isReachable;
+    if (isReachable != m_IsConnectedWithTheNetwork)
+      Run(isReachable ? m_OnNetworkReachable : m_OnNetworkUnreachable);
+    m_IsConnectedWithTheNetwork = isReachable;
     co_await Seconds(kPollSeconds);
   }
 }

@@ -30,20 +30,21 @@ class NetworkReachabilityController final : public Component {
   void AddNetworkUnreachableEvent(NetworkAction action, bool immediately = false, bool everyTime = false);
 
   /// What the last look found.
-  bool IsConnectedWithTheNetwork() const { return _isConnected; }
+  bool IsConnectedWithTheNetwork() const { return m_IsConnectedWithTheNetwork; }
 
   /// Creation does this too. There is never more than one poll.
   void StartNetworkReachabilityStatusController();
-  void StopNetworkReachabilityStatusController() { _isRunning = false; }
+  void StopNetworkReachabilityStatusController() { m_IsNetworkReachabilityStatusControllerRunning = false; }
+
+  void OnCreate() override;
 
  private:
-  void OnCreate() override;
   Routine Poll();
 
-  std::vector<NetworkEvent> _onReachable;
-  std::vector<NetworkEvent> _onUnreachable;
-  bool _isRunning = false;
-  bool _isConnected = false;
+  std::vector<NetworkEvent> m_OnNetworkReachable;
+  std::vector<NetworkEvent> m_OnNetworkUnreachable;
+  bool m_IsNetworkReachabilityStatusControllerRunning = false;
+  bool m_IsConnectedWithTheNetwork = false;
   SoloRoutine _poll;
 };
 

@@ -27,7 +27,6 @@ class GlobalTouchController final : public Component {
   /// With `resetTouchEvents`, every subscriber is dropped too.
   void DisableTouchController(bool resetTouchEvents);
 
- private:
   void OnCreate() override;
   void OnFrame() override;
 };

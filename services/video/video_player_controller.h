@@ -10,8 +10,9 @@ class VideoPlayerController final : public Component {
  public:
   Event<> OnVideoEnd;  ///< Raised once, and no sooner than 2.5 seconds after the start.
 
- private:
   void OnFirstFrame() override;
+
+ private:
   Routine PlayToEnd();
 };
 

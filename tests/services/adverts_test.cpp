@@ -83,6 +83,16 @@ TEST_F(AdvertsTest, AnAdvertShownOverAnotherPaysOnceAndLeavesBothKindsAvailable)
   EXPECT_TRUE(ads->IsInterstetialAdReady() && ads->IsRewardedVideoAdReady());
 }
 
+TEST_F(AdvertsTest, AVideoThatCannotBePlayedPaysNothingAndCanBeClosed) {
+  StartAdverts(1);
+  ads->object().Get<VideoPlayer>()->clip = MakeAsset<VideoClip>("missing.y4m");
+  ads->ShowRewardVideoAd(Note("paid"), Note("closed"));
+  RunSeconds(1);
+  Click(close);
+  EXPECT_EQ(notes, Lines{"closed"});
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(AdvertsTest, WithoutTheDemoNothingIsReadyAndTheBannerOnlyRegisters) {
   Device::Current().reachability = [] { return Reachability::NotReachable; };
   Spawn<NetworkReachabilityController>();

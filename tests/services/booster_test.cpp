@@ -1,8 +1,8 @@
-#include "platform/animation/animator.h"
 #include "platform/engine/timing.h"
 #include "platform/storage/prefs.h"
 #include "services/monetization/global_monetization_state_controller.h"
 #include "tests/services/demo_advert_test.h"
+#include "tests/support/trigger_animator.h"
 
 namespace quorin::gameplay::service {
 namespace {
@@ -28,13 +28,14 @@ class BoosterTest : public DemoAdvertTest {
       it.trackerName = name;
       it.durationForMonetization = 61;
       it.randomDelayOnOffer = 10;
-      it.panelAnimatorReference = it.object().Add<Animator>(
-          AnimatorController().When("APPEAR", AnimationClip()).When("DISAPPEAR", AnimationClip()));
+      it.panelAnimatorReference = AddTriggerAnimator(it.object());
       const Ref<Canvas> canvas = ui::AddCanvas(it.object());
       it.adButton = ui::AddButton(canvas, "Offer", {.at = {x, 0}, .size = {100, 60}});
       it.remainingTimeText = ui::AddLabel(canvas, "", {});
-      (it.panelForOffer = it.adButton->object())->SetActive(false);
-      (it.panelForPurchased = it.remainingTimeText->object())->SetActive(false);
+      it.panelForOffer = it.adButton->object();
+      it.panelForOffer->SetActive(false);
+      it.panelForPurchased = it.remainingTimeText->object();
+      it.panelForPurchased->SetActive(false);
     });
   }
 
@@ -97,6 +98,16 @@ TEST_F(BoosterTest, AnIgnoredOfferComesAndGoesButOnlyWhileAnAdvertIsReady) {
   RunSeconds(30);
   EXPECT_EQ(SecondsUntilPanel("DISAPPEAR"), 0);
   EXPECT_EQ(starts, 0);
+}
+
+TEST_F(BoosterTest, AnAdvertThatOutlivesThePanelsSceneStillGrants) {
+  coins->panelForOffer->SetActive(true);
+  Click(coins->adButton);
+  scenes::Load("second");
+  RunSeconds(2);
+  ASSERT_FALSE(coins);
+  EXPECT_TRUE(Booster("COINS", 0)->IsMonetizationActive());
+  EXPECT_EQ(prefs::GetInt("TRACKER_FOR_REMAINING_TIME_COINS"), 61);
 }
 
 TEST_F(BoosterTest, AClickWhileActiveShowsNoAdvert) {

@@ -184,8 +184,10 @@ TEST_F(DeviceTest, ShowsTheScreensVariantAloneOrElseTheFirstAsWell) {
     StartOn(test.screen);
     DeviceOptimizedObject& entry = Spawn<DifferentDeviceEvent>()->deviceOptimizedObject.emplace_back();
     RecordAll(entry);
-    (entry.objectWith4x3 = SceneObject::Create("4:3"))->SetActive(false);
-    (entry.objectWith16x9 = SceneObject::Create("16:9"))->SetActive(false);
+    entry.objectWith4x3 = SceneObject::Create("4:3");
+    entry.objectWith4x3->SetActive(false);
+    entry.objectWith16x9 = SceneObject::Create("16:9");
+    entry.objectWith16x9->SetActive(false);
     entry.objectWith17x10 = SceneObject::Create("17:10");
     RunFrames();
 

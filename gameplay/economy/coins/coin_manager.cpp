@@ -31,6 +31,10 @@ Color PickInner(const std::vector<Color>& colors) {
 }  // namespace
 
 void CoinManager::PreProcess() {
+  if (_sweep.IsRunning()) {
+    _sweep.Stop();
+    DisablePlayerMagnetPulling();
+  }
   m_ActiveCoinInMap.clear();
   m_TimeToReachMaxVelocity = coinFallingSpeed / coinAcceleration;
   StartCoinMovementController();
@@ -39,7 +43,7 @@ void CoinManager::PreProcess() {
 void CoinManager::RestoreToDefault(bool isSuccessfullyEnded) {
   DisableMagnetAsPowerUp();
   if (isSuccessfullyEnded) {
-    StartRoutine(PullInRemainingCoins());
+    _sweep.StartIfIdle(*this, PullInRemainingCoins());
     return;
   }
   for (const OreData& coin : std::exchange(m_ActiveCoinInMap, {})) {

@@ -34,7 +34,7 @@ class CoinManager final : public CoinSpawner {
   Ref<ParticleSystem> magnetEffectParticleSystem;
   Ref<Animator> magnetEffectAnimator;  ///< With the triggers "ACTIVE" and "DEACTIVE".
 
-  /// Begins a level: forgets the registered coins and starts the drift.
+  /// Begins a level: calls off the last one's sweep, forgets the registered coins and starts the drift.
   void PreProcess();
   /// Ends a level. On success the remaining coins are pulled to the target, and otherwise destroyed.
   void RestoreToDefault(bool isSuccessfullyEnded);
@@ -91,6 +91,7 @@ class CoinManager final : public CoinSpawner {
   bool m_IsPlayerUsingMagnet = false;
   float m_MagnetPowerUpDuration = 0;
   RoutineHandle _magnet;
+  SoloRoutine _sweep;
 };
 
 }  // namespace quorin::gameplay

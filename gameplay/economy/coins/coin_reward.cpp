@@ -7,6 +7,7 @@
 #include "gameplay/economy/coins/coin_attribute.h"
 #include "gameplay/economy/game_manager.h"
 #include "platform/engine/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/singleton.h"
 #include "services/device/device_info_manager.h"
 
@@ -32,7 +33,10 @@ void CoinReward::AwardCoin(int currentLevel, std::int64_t amount, std::function<
 }
 
 void CoinReward::AddCoinToUser(std::int64_t amount, Color color) {
-  if (!IsSpawning()) _spread = service::DeviceInfoManager::Instance->GetScaledValueForSprite(kSpread);
+  // An award may run on into a scene that has no camera, and keeps its last spread there.
+  if (!IsSpawning() && Camera::Main()) {
+    _spread = service::DeviceInfoManager::Instance->GetScaledValueForSprite(kSpread);
+  }
   QueueCoins(amount, color, kDenominations);
 }
 
@@ -59,8 +63,9 @@ std::vector<CoinReward::CoinType> CoinReward::UnlockedTypes(int level) {
   for (const Item& item : m_CoinListReference->items) {
     if (item.requiredLevel > level) continue;
     const auto coin = item.obstaclePrefab->Instantiate(samples->transform())->Get<CoinAttribute>();
-    if (coin->coinToBeAwarded > 0)
+    if (coin->coinToBeAwarded > 0) {
       types.push_back({item.obstaclePrefab, coin->coinToBeAwarded, coin->particleColor});
+    }
   }
   return types;
 }

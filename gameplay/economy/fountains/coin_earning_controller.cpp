@@ -43,14 +43,16 @@ void CoinEarningController::AddCoinToUser(Vec3 spawn, Vec3 displacement, Vec3 di
 
 void CoinEarningController::AddMultipleCoinToUser(int count, Vec3 spawn, Vec3 displacement, Vec3 direction,
                                                   double multiplier, float delay) {
-  StartRoutine(ControllerForAddingCoin(count, spawn, displacement, direction, multiplier, delay));
+  const MultipleCoinAddController row{count, spawn, displacement, direction, multiplier};
+  StartRoutine(MultipleCoinAddController::ControllerForAddingCoin(row, delay));
 }
 
-Routine CoinEarningController::ControllerForAddingCoin(int count, Vec3 spawn, Vec3 displacement,
-                                                       Vec3 direction, double multiplier, float delay) {
-  for (int added = 0; added < count; ++added) {
+Routine CoinEarningController::MultipleCoinAddController::ControllerForAddingCoin(
+    MultipleCoinAddController row, float delay) {
+  for (int added = 0; added < row.m_NumberOfCoin; ++added) {
     if (added > 0) co_await RealSeconds(delay);
-    Instance->AddCoinToUser(spawn, displacement, direction, multiplier, true);
+    Instance->AddCoinToUser(row.m_CoinSpawnPosition, row.m_InitialPositionDisplacement,
+                            row.m_InitialDirection, row.m_Multiplier, row.m_ByPassCoinSpawningRule);
   }
 }
 

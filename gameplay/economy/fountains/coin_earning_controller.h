@@ -41,8 +41,18 @@ class CoinEarningController final : public EarningFountain {
   void OnCreate() override { Instance = this; }
 
  private:
-  static Routine ControllerForAddingCoin(int count, Vec3 spawn, Vec3 displacement, Vec3 direction,
-                                         double multiplier, float delay);
+  /// A row of equal earnings.
+  struct MultipleCoinAddController {
+    static Routine ControllerForAddingCoin(MultipleCoinAddController row, float delay);
+
+    int m_NumberOfCoin;
+    Vec3 m_CoinSpawnPosition;
+    Vec3 m_InitialPositionDisplacement;
+    Vec3 m_InitialDirection;
+    double m_Multiplier;
+    bool m_ByPassCoinSpawningRule = true;
+  };
+
   void ShowCoin(Vec3 spawn, Vec3 displacement, Vec3 direction);
   void CreditStack();
 

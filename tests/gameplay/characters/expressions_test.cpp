@@ -3,8 +3,8 @@
 #include "gameplay/time/tick.h"
 #include "platform/particles/stock_effects.h"
 #include "platform/ui/widgets.h"
-#include "tests/gameplay/trigger_animator.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/trigger_animator.h"
 
 namespace quorin::gameplay {
 namespace {
@@ -121,6 +121,15 @@ TEST_F(ExpressionTest, ACallbackCanHandTheWordToAnotherCharacter) {
   EXPECT_EQ(bubbles->IsExpressionAlreadyCreatedForCustomer(bob), 0);
   RunSeconds(1.1f);
   EXPECT_EQ(ended, Lines{"My turn"});
+}
+
+TEST_F(ExpressionTest, ALineForACharacterWhoseBubbleIsEndingOrGoneGetsANewOne) {
+  Say(bob, "Popped")->object().Destroy();
+  RunFrames();
+  Say(bob, "Again");
+  bubbles->ShowEmoji(1, kUp, ann, smile, [this] { Say(ann, "And another thing"); });
+  RunSeconds(2.2f);
+  EXPECT_EQ(ended, (Lines{"Popped", "Again", "And another thing"}));
 }
 
 TEST_F(ExpressionTest, LosingACharacterOrABubbleStopsNothingElse) {

@@ -2,8 +2,8 @@
 
 #include "gameplay/decals/decyle_using_sprite_mask_controller.h"
 #include "gameplay/decals/decyler_controller.h"
-#include "tests/gameplay/trigger_animator.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/trigger_animator.h"
 
 namespace quorin::gameplay {
 namespace {
@@ -158,6 +158,20 @@ class SplatTest : public EngineTest {
   Ref<DecyleUsingSpriteMaskController> splatter = SpawnSplatter();
 };
 
+TEST_F(SplatTest, ASplatIsTintedAndAnimatedAndMayKeepItsOrder) {
+  const Ref<SpriteSplatter> splat = MakeAsset<Template>(BuildSplat)->Instantiate()->Get<SpriteSplatter>();
+  splat->ShowSplat(kWhite, 4);
+  splat->ShowSplat(kBlack);
+  RunFrames();
+  EXPECT_EQ(splat->spriteRendererReference->sortingOrder, 4);
+  EXPECT_EQ(splat->spriteRendererReference->color, kBlack);
+  EXPECT_EQ(splat->animatorReference->CurrentState(), "APPEAR");
+
+  splat->HideSplat();
+  RunFrames();
+  EXPECT_EQ(splat->animatorReference->CurrentState(), "DISAPPEAR");
+}
+
 TEST_F(SplatTest, SplatsVaryWithinTheirLimitsAndOnlyWhileEnabled) {
   splatter->CreateSplatter(kZero, kPureRed);
   EXPECT_FALSE(Splats().at(0)->object().IsActive());
@@ -180,7 +194,7 @@ TEST_F(SplatTest, SplatsVaryWithinTheirLimitsAndOnlyWhileEnabled) {
   EXPECT_NE(Splats()[0]->transform().LocalScale(), Splats()[1]->transform().LocalScale());
 }
 
-TEST_F(SplatTest, SplatsAreHiddenOneAFrameEvenIfANewRoundBegins) {
+TEST_F(SplatTest, SplatsAreHiddenOneAFrameEvenIfANewRoundBeginsOrOneIsLost) {
   splatter->EnableSpriteSplatting(picture, picture);
   for (int count = 0; count < 5; ++count) splatter->CreateSplatterWithColor(kZero, kPureRed);
   RunFrames();
@@ -190,10 +204,11 @@ TEST_F(SplatTest, SplatsAreHiddenOneAFrameEvenIfANewRoundBegins) {
   RunFrames();
   EXPECT_EQ(CountHidden(), 2);
 
+  Splats().at(3)->object().Destroy();
   splatter->EnableSpriteSplatting({});
   splatter->CreateSplatter(kZero, kPureRed);
   RunFrames(5);
-  EXPECT_EQ(CountHidden(), 5);
+  EXPECT_EQ(CountHidden(), 4);
   EXPECT_EQ(splatter->backgroundSpriteRenderer->sprite, picture);
 }
 

@@ -8,7 +8,6 @@
 #include "gameplay/economy/coins/coin_movement.h"
 #include "gameplay/economy/coins/coin_reward.h"
 #include "gameplay/economy/fountains/coin_earning_controller.h"
-#include "platform/animation/animator.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
@@ -16,6 +15,7 @@
 #include "platform/render/trail_renderer.h"
 #include "services/device/device_info_manager.h"
 #include "tests/gameplay/economy/economy_test.h"
+#include "tests/support/trigger_animator.h"
 
 namespace quorin::gameplay {
 
@@ -36,7 +36,7 @@ class CoinTest : public EconomyTest {
     coins->coinFallingSpeed = coins->coinAcceleration = 2;
     coins->coinFallingDirection = {0, -1};
     coins->distanceToBeTravel = 10;
-    coins->magnetEffectAnimator = coins->object().Add<Animator>();
+    coins->magnetEffectAnimator = AddTriggerAnimator(coins->object());
     coins->magnetEffectParticleSystem = coins->object().Add<ParticleSystem>(ParticleEffect{.looping = true});
     Equip(*coins);
     coins->PreProcess();

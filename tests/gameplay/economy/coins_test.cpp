@@ -56,10 +56,12 @@ TEST_F(CoinTest, APauseHoldsTheDriftAndTheMagnetsTimer) {
   game->ResumeGame();
   RunSeconds(0.66f);
   EXPECT_TRUE(coins->IsPlayerUsingMagnet());
+  EXPECT_EQ(coins->magnetEffectAnimator->CurrentState(), "ACTIVE");
   RunSeconds(0.1f);
   EXPECT_FALSE(coins->IsPlayerUsingMagnet());
   RunSeconds(5);
   EXPECT_EQ(Wallet(), 5) << "a caught coin flies on";
+  EXPECT_EQ(coins->magnetEffectAnimator->CurrentState(), "DEACTIVE");
   EXPECT_FALSE(coins->magnetEffectParticleSystem->IsPlaying());
 }
 
@@ -76,6 +78,20 @@ TEST_F(CoinTest, TheSweepCollectsOnSuccessOnly) {
   }
 }
 
+TEST_F(CoinTest, ANewLevelCallsOffTheLastOnesSweep) {
+  for (const float secondsOfSweep : {0.1f, 0.4f}) {
+    DropCoin(10, {30, 0, 0});
+    RunFrames();
+    coins->RestoreToDefault(true);
+    RunSeconds(secondsOfSweep);
+
+    coins->PreProcess();
+    const Ref<SceneObject> coin = DropCoin(10, {3, 0, 0});
+    RunSeconds(1.02f);
+    EXPECT_TRUE(IsNear(coin->transform().Position(), {3, -1, 0}, 0.03f));
+  }
+}
+
 TEST_F(CoinTest, OverlappingAwardsAreEachPaidInFull) {
   Lines completed;
   shower->AwardCoin(0, 103, [&] { completed.push_back("long"); });
@@ -83,6 +99,7 @@ TEST_F(CoinTest, OverlappingAwardsAreEachPaidInFull) {
   shower->AwardCoin(0, 5, [&] { completed.push_back("short"); });
   shower->AwardCoin(0, -1, [&] { completed.push_back("empty"); });
   RunSeconds(0.7f);
+  ASSERT_FALSE(shower->transform().Children().empty());
   for (const Transform* coin : shower->transform().Children()) {
     EXPECT_LE(std::abs(coin->Position().x), 0.36 * 5.625);
     EXPECT_LE(std::abs(coin->Position().y), 0.36 * 10);
@@ -126,7 +143,10 @@ TEST_F(CoinTest, TheWalletEqualsTheSumEarnedInARandomGame) {
   std::mt19937 dice(7);
   const auto roll = [&](int sides) { return static_cast<int>(dice() % sides); };
   double earned = 0;
-  const auto earn = [&](int amount) { return earned += amount, amount; };
+  const auto earn = [&](int amount) {
+    earned += amount;
+    return amount;
+  };
   const std::vector<std::function<void()>> moves{
       [&] { DropCoin(earn(1 + roll(30)), player->transform().Position()); },
       [&] { shower->AwardCoin(roll(20), earn(roll(200))); },

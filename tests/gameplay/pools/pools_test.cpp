@@ -1,6 +1,5 @@
 #include "gameplay/pools/on_demand_prefab.h"
 #include "gameplay/pools/pre_loaded_prefab.h"
-#include "gameplay/pools/sprite_splatter.h"
 #include "tests/support/engine_test.h"
 
 namespace quorin::gameplay {
@@ -63,23 +62,6 @@ TEST_F(PoolsTest, TablePicksByRequestLevelAndWeight) {
   table->spawnOnExactLevel = true;
   EXPECT_EQ(table->GetObject({}, 3), log);
   EXPECT_FALSE(table->GetObject({}, 5));
-}
-
-TEST_F(PoolsTest, ASplatIsTintedAndAnimatedAndMayKeepItsOrder) {
-  const Ref<SpriteSplatter> splat = Spawn<SpriteSplatter>();
-  splat->spriteRendererReference = splat->object().Add<SpriteRenderer>();
-  splat->animatorReference = splat->object().Add<Animator>(
-      AnimatorController().When("APPEAR", AnimationClip()).When("DISAPPEAR", AnimationClip()));
-  splat->ShowSplat(kWhite, 4);
-  splat->ShowSplat(kBlack);
-  RunFrames();
-  EXPECT_EQ(splat->spriteRendererReference->sortingOrder, 4);
-  EXPECT_EQ(splat->spriteRendererReference->color, kBlack);
-  EXPECT_EQ(splat->animatorReference->CurrentState(), "APPEAR");
-
-  splat->HideSplat();
-  RunFrames();
-  EXPECT_EQ(splat->animatorReference->CurrentState(), "DISAPPEAR");
 }
 
 }  // namespace

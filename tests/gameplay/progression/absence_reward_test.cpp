@@ -28,7 +28,8 @@ class AbsenceRewardTest : public CoinTest {
       const Ref<UiRect> panel = ui::AddRect(ui::AddCanvas(manager.object()), "Panel");
       manager.holderReference = panel->object();
       manager.holderReference->SetActive(false);
-      manager.offlineRewardAnimator = manager.animatorForClaimRewardWithAd = panel->object().Add<Animator>();
+      manager.offlineRewardAnimator = AddTriggerAnimator(manager.object());
+      manager.animatorForClaimRewardWithAd = AddTriggerAnimator(*manager.object().CreateChild("Glow"));
       manager.awardAmountText = ui::AddLabel(panel, "", {});
       manager.claimRewardButton = ui::AddButton(panel, "Claim", {.at = {0, 100}, .size = {200, 60}});
       manager.claimRewardWithAdButton = ui::AddButton(panel, "Double", {.size = {200, 60}});
@@ -43,6 +44,11 @@ class AbsenceRewardTest : public CoinTest {
   }
 
   bool IsOffered() const { return absence->holderReference->IsActive(); }
+
+  Lines AnimatorStates() const {
+    return {absence->offlineRewardAnimator->CurrentState(),
+            absence->animatorForClaimRewardWithAd->CurrentState()};
+  }
 
   Ref<UserRetensionManager> absence;
 };
@@ -60,6 +66,7 @@ TEST_F(AbsenceRewardTest, NothingIsOfferedAtFirstAfterAShortBreakOrInAGame) {
 TEST_F(AbsenceRewardTest, AClaimPaysOnceHoweverOftenItIsPressed) {
   LeaveUntil(360);
   EXPECT_EQ(absence->awardAmountText->text, " 450.00 (900.00)");
+  EXPECT_EQ(AnimatorStates(), (Lines{"APPEAR", "ACTIVE"}));
   Click(absence->claimRewardWithAdButton);
   Click(absence->claimRewardWithAdButton);
   Click(absence->claimRewardButton);
@@ -67,9 +74,31 @@ TEST_F(AbsenceRewardTest, AClaimPaysOnceHoweverOftenItIsPressed) {
 
   RunSeconds(8);
   EXPECT_EQ(Wallet(), 900);
+  EXPECT_EQ(AnimatorStates(), (Lines{"DISAPPEAR", "DEACTIVE"}));
   EXPECT_EQ(TakeInfo(), (Lines{"Focus : NO", "Focus : YES", "Claim with Ad"}));
   EXPECT_FALSE(IsOffered());
   EXPECT_FALSE(absence->IsUserAllowedToBeRewarded());
+}
+
+TEST_F(AbsenceRewardTest, AnAbsenceIsOfferedInEveryNewSceneUntilItIsClaimed) {
+  const auto reload = [this] {
+    scenes::Load("second");
+    RunFrames();
+    Open();
+    RunSeconds(0.3f);
+  };
+  LeaveUntil(360);
+  reload();
+  ASSERT_TRUE(IsOffered());
+
+  Click(absence->claimRewardButton);
+  reload();
+  EXPECT_FALSE(IsOffered());
+  RunSeconds(8);
+  EXPECT_EQ(Wallet(), 450);
+
+  LeaveUntil(720);
+  EXPECT_TRUE(IsOffered());
 }
 
 TEST_F(AbsenceRewardTest, TheTimeOfAQuitCountsAndTheBonusSkillAddsTheLastQuarter) {

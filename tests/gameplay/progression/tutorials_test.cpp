@@ -4,8 +4,8 @@
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 #include "services/touch/global_touch_controller.h"
-#include "tests/gameplay/trigger_animator.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/trigger_animator.h"
 
 namespace quorin::gameplay {
 namespace {

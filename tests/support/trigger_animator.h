@@ -5,6 +5,8 @@
 /// Gives `object` an animator that moves nothing, and whose current state names the last trigger it took.
 inline Ref<Animator> AddTriggerAnimator(SceneObject& object) {
   AnimatorController controller;
-  for (const char* trigger : {"APPEAR", "SWITCH", "DISAPPEAR"}) controller.When(trigger, AnimationClip());
+  for (const char* trigger : {"APPEAR", "SWITCH", "DISAPPEAR", "ACTIVE", "DEACTIVE"}) {
+    controller.When(trigger, AnimationClip());
+  }
   return object.Add<Animator>(controller);
 }
