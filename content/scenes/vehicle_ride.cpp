@@ -150,7 +150,7 @@ AnimatorController Moves() {
 /// Lifts the camera and widens its view, to find him and the bike in the dip behind the hump.
 void CraneUp(Ref<VirtualCamera> camera) {
   tween::Field(camera, camera->followOffset.y, 5.5f, 1.2f).SetEase(Ease::InOutSine);
-  tween::Field(camera, camera->fieldOfView, 35, 1.2f).SetEase(Ease::InOutSine);
+  tween::Field(camera, camera->fieldOfView, 30, 1.2f).SetEase(Ease::InOutSine);
 }
 
 }  // namespace

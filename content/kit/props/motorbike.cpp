@@ -96,6 +96,8 @@ Motorbike MakeMotorbike(SceneObject& parent, const MotorbikeSettings& settings) 
 void MakeCrashable(const Motorbike& motorbike) {
   SceneObject& frame = *motorbike.object;
   Solid(frame, shape::Box{.at = {0, 0.45f, 0}, .size = {0.3f, 0.4f, 1.9f}});
+  const Vec3 grip = Motorbike::kRiderAt + poses::kHandlebars;
+  Solid(frame, shape::Rod{.from = grip, .to = grip * Vec3(-1, 1, 1), .radius = 0.08f});
   for (const Vec3 axle : {kFrontAxle, kRearAxle}) {
     // Slim and round at the ends, so that the bike topples as soon as it is left to itself.
     const Vec3 reach = kUp * (Motorbike::kWheelRadius - 0.1f);
