@@ -1,6 +1,6 @@
 #include "levels/scripted/board_slide.h"
 
-#include "content/kit/places/beach.h"
+#include "content/kit/places/tropical_island.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -127,8 +127,8 @@ AnimatorController Moves() {
 
 void BoardSlide(Scene& scene) {
   Set set(scene, {.objective = "Lean back and lower your hand to slide under the board!",
-                  .atmosphere = TropicalNoon()});
-  Beach(scene);
+                  .atmosphere = places::IslandSunset()});
+  places::TropicalIsland(scene);
   Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(2.2f), {.at = {0, 0.01f, kFinish - 0.6f}}));
   FilmCrew(scene, {-4.2f, 0, 8.5f}, {0, 0, kStandstill});
 
@@ -143,7 +143,7 @@ void BoardSlide(Scene& scene) {
   level->killerColliders = surfer.colliders;
 
   level->vCam1 = set.Film({.priority = 3, .yaw = -10, .pitch = 8, .distance = 8.5f, .offset = {0, 0.3f, 1}});
-  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 7, .offset = {0, 1.1f, 0.65f}});
+  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 7, .offset = {0, 1.1f, 0.55f}});
   level->vCam3 =
       set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
 

@@ -157,8 +157,8 @@ void CraneUp(Ref<VirtualCamera> camera) {
 
 void VehicleRide(Scene& scene) {
   Set set(scene, {.objective = "Tuck in your feet and head to fly through the hoop of fire!",
-                  .atmosphere = Limelight()});
-  BigTop(scene, {0, 0, 11});
+                  .atmosphere = places::Limelight()});
+  places::BigTop(scene, {0, 0, 11});
   Track(scene);
   FilmCrew(scene, {-5.2f, 0, 16}, {0, 0, kHoop});
 

@@ -3,7 +3,7 @@
 #include "content/kit/figure/look.h"
 #include "content/kit/set/prop.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
 
 constexpr int kBays = 24;
@@ -13,7 +13,7 @@ constexpr float kBayWidth = 6.6f;
 
 constexpr Color kCanvas = Rgb(0x2c3a8c);
 constexpr Color kGold = Rgb(0xffc933);
-constexpr std::array kGayColors{Rgb(0xff6fa5), kGold, Rgb(0x35c48a), Rgb(0x38b6ff), Rgb(0xb56bff)};
+constexpr std::array kBrightColors{Rgb(0xff6fa5), kGold, Rgb(0x35c48a), Rgb(0x38b6ff), Rgb(0xb56bff)};
 
 void AddAudience(MeshBuilder& bay, int seed) {
   const std::array skins{kFairSkin, kTanSkin, kDarkSkin};
@@ -26,7 +26,7 @@ void AddAudience(MeshBuilder& bay, int seed) {
       const int guest = seed + seat * 2 + row * 3;
       bay.Dome({.at = at,
                 .size = {0.65f, 0.65f, 0.5f},
-                .color = kGayColors[guest % 5].Shaded(0.75f),
+                .color = kBrightColors[guest % 5].Shaded(0.75f),
                 .segments = 5})
           .Sphere({.at = at + kUp * 0.8f,
                    .radius = 0.23f,
@@ -49,7 +49,7 @@ MeshBuilder Bay(int index) {
         .Extrude({.at = {x, stripe % 3 ? 7.6f : 8, kWallRadius - 1},
                   .outline = {{-0.55f, 0}, {0.55f, 0}, {0, -1.1f}},
                   .depth = 0.02f,
-                  .color = kGayColors[(index * 4 + stripe) % 5]});
+                  .color = kBrightColors[(index * 4 + stripe) % 5]});
   }
   AddAudience(bay, index);
   return bay.Box({.at = {0, 0.25f, kRingRadius},
@@ -75,4 +75,4 @@ void BigTop(Scene& scene, Vec3 middle) {
   Backdrop(scene, "Big top", tent);
 }
 
-}  // namespace kit
+}  // namespace kit::places

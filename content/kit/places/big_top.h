@@ -3,10 +3,10 @@
 #include "platform/render/atmosphere.h"
 #include "platform/scene/scene.h"
 
-namespace kit {
+namespace kit::places {
 
 /// The inside of a circus tent around `middle`: a sawdust ring 20 m in radius, the audience, and bunting.
 void BigTop(Scene& scene, Vec3 middle);
 Atmosphere Limelight();
 
-}  // namespace kit
+}  // namespace kit::places

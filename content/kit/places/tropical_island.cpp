@@ -1,7 +1,8 @@
-#include "content/kit/places/beach.h"
+#include "content/kit/places/tropical_island.h"
 
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace kit {
 namespace {
@@ -10,6 +11,7 @@ constexpr Color kSand = Rgb(0xf2d596);
 constexpr Color kPink = Rgb(0xff6fa5);
 constexpr Color kYellow = Rgb(0xffc933);
 constexpr Color kTeal = Rgb(0x19b8b0);
+constexpr Color kDarkWood = Rgb(0x6b4226);
 constexpr float kShoreX = -6.5f;
 
 MeshBuilder Palm() {
@@ -31,37 +33,36 @@ MeshBuilder Palm() {
       .Add(props::PalmCrown(), {.at = top});
 }
 
-/// A parasol with a towel under it.
-MeshBuilder SunSpot(Color color) {
+MeshBuilder Torch() {
   return MeshBuilder()
-      .Rod({.to = {0, 2.2f, 0}, .radius = 0.03f, .segments = 5})
-      .Cone({.at = {0, 2.05f, 0},
-             .radius = 1.2f,
-             .topRadius = 0.6f,
-             .height = 0.3f,
-             .color = color,
-             .segments = 8})
-      .Cone({.at = {0, 2.3f, 0}, .radius = 0.6f, .height = 0.2f, .segments = 8})
-      .Box({.at = {0, 0.02f, 0.8f}, .size = {1.8f, 0.03f, 0.8f}, .color = color});
+      .Rod({.to = {0, 1.5f, 0}, .radius = 0.035f, .color = props::kWood, .segments = 5})
+      .Cone({.at = {0, 1.55f, 0},
+             .radius = 0.05f,
+             .topRadius = 0.12f,
+             .height = 0.25f,
+             .color = kDarkWood,
+             .segments = 6})
+      .Lathe({.at = {0, 1.65f, 0},
+              .profile = {{0, 0}, {0.12f, 0.12f}, {0, 0.45f}},
+              .color = kYellow,
+              .segments = 6});
 }
 
-MeshBuilder Sandcastle() {
-  const Color damp = Rgb(0xe9c27c);
-  MeshBuilder castle;
-  for (const float z : {-0.35f, 0.35f}) {
-    castle.Cone(
-        {.at = {0.35f, 0.22f, z}, .radius = 0.18f, .topRadius = 0.12f, .height = 0.44f, .color = damp});
-  }
-  return castle.MirrorX()
-      .Box({.at = {0, 0.14f, 0}, .size = {0.7f, 0.28f, 0.7f}, .color = damp})
-      .Cone({.at = {0, 0.5f, 0}, .radius = 0.24f, .height = 0.6f, .color = damp});
-}
-
-MeshBuilder SailingBoat() {
+MeshBuilder Volcano() {
   return MeshBuilder()
-      .Dome({.at = {0, 0.6f, 0}, .size = {1.4f, 1, 4.4f}, .turn = {180, 0, 0}, .color = kPink, .segments = 8})
-      .Wedge({.at = {0, 2.8f, -0.9f}, .size = {0.06f, 4, 2}})
-      .Wedge({.at = {0, 2.4f, 1}, .size = {0.06f, 3.2f, 1.4f}, .turn = {0, 180, 0}, .color = kYellow});
+      .Cone({.at = {0, 7, 0},
+             .radius = 26,
+             .topRadius = 4,
+             .height = 14,
+             .color = Rgb(0x4d3a6b),
+             .segments = 9})
+      .Cone({.at = {0, 13.4f, 0},
+             .radius = 5.6f,
+             .topRadius = 4,
+             .height = 1.5f,
+             .color = Rgb(0xff5a2a),
+             .segments = 9})
+      .Dome({.size = {70, 4, 60}, .color = Rgb(0x2f8f5f)});
 }
 
 MeshBuilder SurfShack() {
@@ -81,17 +82,14 @@ MeshBuilder SeaAndBoardwalk() {
     model.Plane({.at = {(from + to) / 2, 0.02f, 0}, .size = {from - to, 400}, .color = color});
   };
   water(kShoreX, kShoreX - 0.6f, kWhite);
-  water(kShoreX - 0.6f, kShoreX - 6, Rgb(0x5fe0dc));
-  water(kShoreX - 6, -200, Rgb(0x1fb0e0));
+  water(kShoreX - 0.6f, kShoreX - 6, Rgb(0x4fc9d6));
+  water(kShoreX - 6, -200, Rgb(0x3f7fd0));
   for (int plank = -30; plank < 90; ++plank) {
     model.Plane({.at = {0, 0.01f, plank * 0.5f},
                  .size = {2.2f, 0.46f},
-                 .color = Rgb(0xd9a56a).Shaded(plank % 3 ? 1 : 0.93f)});
+                 .color = Rgb(0x6f8494).Shaded(plank % 3 ? 1 : 0.93f)});
   }
-  return model.Add(SailingBoat(), {.at = {-48, 0, 36}})
-      .Add(SailingBoat(), {.at = {-30, 0, -50}, .turn = {0, 120, 0}})
-      .Dome({.at = {-40, 0, 95}, .size = {50, 11, 30}, .color = Rgb(0x4cc27a)})
-      .Dome({.at = {25, 0, -80}, .size = {70, 12, 30}, .color = Rgb(0x4cc27a)});
+  return model.Add(Volcano(), {.at = {-4, 0, 90}});
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ MeshBuilder props::PalmCrown() {
                      .segments = 6});
   }
   for (const float z : {-0.17f, 0.17f}) {
-    crown.Sphere({.at = {0.1f, -0.15f, z}, .radius = 0.15f, .color = Rgb(0x6b4226), .segments = 6});
+    crown.Sphere({.at = {0.1f, -0.15f, z}, .radius = 0.15f, .color = kDarkWood, .segments = 6});
   }
   return crown;
 }
@@ -118,26 +116,32 @@ MeshBuilder props::Surfboard(Color paint, Vec3 size) {
       .Ellipsoid({.size = size * Vec3(0.3f, 1.15f, 0.97f), .segments = 8});
 }
 
-Atmosphere TropicalNoon() {
-  return {.skyTop = Rgb(0x22a7f0), .horizon = Rgb(0xc9f6ff), .sunDirection = {-0.45f, -0.85f, -0.2f}};
+Atmosphere places::IslandSunset() {
+  return {.skyTop = Rgb(0x8a5fd6),
+          .horizon = Rgb(0xffb08a),
+          .sunDirection = {0.7f, -0.6f, -0.1f},
+          .sunColor = {0.4f, 0.26f, 0.12f},
+          .ambientSky = {0.8f, 0.72f, 0.82f},
+          .ambientGround = {0.88f, 0.76f, 0.72f},
+          .hazeStart = 40,
+          .hazeEnd = 220};
 }
 
-void Beach(Scene& scene) {
+void places::TropicalIsland(Scene& scene) {
   Ground(scene, kSand);
   Backdrop(scene, "Sea", SeaAndBoardwalk());
+  const shape::Dome sun{.at = {-45, 1.1f, 15}, .size = {1, 4, 8}, .color = Rgb(0xfff08a), .segments = 24};
+  Backdrop(scene, "Sun", MeshBuilder().Dome(sun))->Get<MeshRenderer>()->unlit = true;
 
-  MeshBuilder beach;
+  MeshBuilder island;
   const MeshBuilder palm = Palm();
   for (const Vec3 at : {Vec3(4, 0, -8), Vec3(-4.5f, 0, -5), Vec3(3.6f, 0, 3), Vec3(-4, 0, 31), Vec3(4, 0, 37),
                         Vec3(-3, 0, 42)}) {
-    beach.Add(palm, {.at = at, .turn = {0, at.z * 40, 0}});
+    island.Add(palm, {.at = at, .turn = {0, at.z * 40, 0}}).Add(props::Bush(), {.at = at + kBack});
   }
-  beach.Add(SunSpot(kPink), {.at = {-4, 0, 3}})
-      .Add(SunSpot(kYellow), {.at = {-4.4f, 0, 24}})
-      .Add(SunSpot(kTeal), {.at = {4, 0, -2}})
-      .Add(Sandcastle(), {.at = {-2.3f, 0, 5}, .turn = {0, 20, 0}})
-      .Add(SurfShack(), {.at = {0, 0, -17}});
-  Prop(scene, "Beach", beach);
+  const MeshBuilder torches = MeshBuilder().Add(Torch(), {.at = {1.6f, 0, 0}}).MirrorX();
+  for (const float z : {-12, -7, 3, 33, 39}) island.Add(torches, {.at = {0, 0, z}});
+  Prop(scene, "Island", island.Add(SurfShack(), {.at = {0, 0, -17}}));
 }
 
 }  // namespace kit

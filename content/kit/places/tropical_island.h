@@ -4,13 +4,16 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 
-namespace kit {
+namespace kit::places {
 
-/// A boardwalk along z through white sand, with the sea on its left and a surf shack at z = -17.
-void Beach(Scene& scene);
-Atmosphere TropicalNoon();
+/// A torchlit boardwalk along z towards a volcano, with the sun going down in the sea on its left and a surf
+/// shack at z = -17.
+void TropicalIsland(Scene& scene);
+Atmosphere IslandSunset();
 
-namespace props {
+}  // namespace kit::places
+
+namespace kit::props {
 
 inline constexpr Color kPalmBark = Rgb(0xb98a55);
 
@@ -19,5 +22,4 @@ MeshBuilder PalmCrown();
 /// Lies flat along z around its origin.
 MeshBuilder Surfboard(Color paint, Vec3 size = {0.55f, 0.1f, 2});
 
-}  // namespace props
-}  // namespace kit
+}  // namespace kit::props
