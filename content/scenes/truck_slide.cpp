@@ -24,8 +24,8 @@ constexpr float kGap = 1.05f;  // From his hips to the bumper, at the standstill
 constexpr float kClearOfTheTruck = kStandstill + kGap + TruckSettings::kLength + 0.8f;
 constexpr float kFinish = 27;
 
-constexpr float kHeadroom = 0.86f;
-constexpr float kUnderside = 1.1f;
+constexpr float kHeadroom = 0.9f;
+constexpr float kUnderside = 1.12f;
 
 void Avenue(Scene& scene) {
   constexpr float kMiddle = 14;

@@ -15,7 +15,7 @@ using namespace kit;
 using Taluvex::LevelSix;
 
 // He runs along x, across the trucks' road.
-constexpr float kStart = -15;
+constexpr float kStart = -14;
 constexpr float kTakeOff = -4.6f;
 constexpr float kStandstill = -1.45f;
 constexpr float kThrough = 1.7f;
@@ -121,7 +121,7 @@ void TruckSqueeze(Scene& scene) {
   level->obstacle->transform().SetRotation(FromToRotation(kUp, {-0.55f, 1, 0}));
 
   level->vCam1 = set.Film(
-      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {7.5f, -0.4f, 0}, .fieldOfView = 38});
+      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {8.5f, -0.6f, 0}, .fieldOfView = 42});
   level->vCam2 =
       set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.2f});
   level->vCam3 =

@@ -38,6 +38,13 @@ TEST_F(TruckSlideTest, TheTruckArrivesOnlyAfterTheLevelIsWonAndThenItsWheelsStop
   EXPECT_TRUE(IsNear(Spoke(), spoke));
 }
 
+TEST_F(TruckSlideTest, OnASlowDeviceTheTruckStillStopsShortOfHim) {
+  frameSeconds = 0.1f;
+  Open("truck_slide");
+  Do(TakeOf("truck_slide.pass"));
+  EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
+}
+
 TEST_F(TruckSlideTest, AFallSendsTheTruckOnAndPushesHimAgainstTheObstacle) {
   Open("truck_slide");
   Do("tap\nwait handles");

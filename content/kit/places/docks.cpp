@@ -91,10 +91,10 @@ void Docks(Scene& scene) {
   Backdrop(scene, "Docks", yard);
 
   MeshBuilder furniture;
-  for (const Vec3 at : {Vec3(-4.5f, 0, 2.2f), Vec3(-8, 0, 2.2f), Vec3(4.5f, 0, 2.2f), Vec3(8, 0, 2.2f)}) {
+  for (const Vec3 at : {Vec3(-7, 0, 2.4f), Vec3(-11, 0, 2.4f), Vec3(4.5f, 0, 2.2f), Vec3(8, 0, 2.2f)}) {
     furniture.Add(props::TrafficCone(), {.at = at}).Add(props::TrafficCone(), {.at = at * Vec3(1, 1, -1)});
   }
-  furniture.Add(props::Barrier(), {.at = {-3.4f, 0, -4.5f}, .turn = {0, 90, 0}})
+  furniture.Add(props::Barrier(), {.at = {-3.6f, 0, -7.5f}, .turn = {0, 90, 0}})
       .Add(props::StreetLamp(), {.at = {3.3f, 0, -5}, .turn = {0, -90, 0}})
       .Add(props::StreetLamp(), {.at = {3.3f, 0, 5}, .turn = {0, -90, 0}});
   Prop(scene, "Furniture", furniture);

@@ -106,6 +106,8 @@ void Restaurant(Scene& scene, Vec3 middle) {
         Vec3(14, 0, -2.8f), Vec3(-11, 0, 3.6f), Vec3(-11, 0, -3.6f), Vec3(-3.5f, 0, -4.5f)}) {
     Prop(*DiningTable(scene, middle + at), "Setting", setting);
   }
+  DinnerGuest(scene, looks::HeavyLady(), middle + Vec3(8.5f, 0, 1.7f), 0);
+  DinnerGuest(scene, looks::Girl(), middle + Vec3(8.5f, 0, -1.7f), 180);
 }
 
 Atmosphere RestaurantAtmosphere() {
