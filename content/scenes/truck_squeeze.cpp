@@ -121,9 +121,9 @@ void TruckSqueeze(Scene& scene) {
   level->obstacle->transform().SetRotation(FromToRotation(kUp, {-0.55f, 1, 0}));
 
   level->vCam1 = set.Film(
-      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {8.5f, -0.6f, 0}, .fieldOfView = 42});
+      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {6.5f, -0.2f, 0}, .fieldOfView = 38});
   level->vCam2 =
-      set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.2f});
+      set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 0.85f});
   level->vCam3 =
       set.Film({.yaw = 84, .pitch = 9, .distance = 8.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
   CutToHeroShot(set);

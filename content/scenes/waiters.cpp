@@ -27,6 +27,7 @@ constexpr float kWaiterStandstill = 1.17f;  // From the aisle.
 constexpr float kWaiterStart = kWaiterStandstill + kWalkSpeed * (kStart - kStandstill) / kSpeed;
 
 constexpr float kTrayRadius = 0.3f;
+constexpr float kDishMass = 0.9f;
 constexpr Color kSilver = Rgb(0xd5dde6);
 constexpr Color kIcing = Rgb(0xff9ec7);
 constexpr Color kCream = Rgb(0xfff5df);
@@ -127,21 +128,10 @@ void LoadTray(Set& set, Level10& level, SceneObject& waiter, const Service& serv
     const shape::Box within{.size = {dish.radius * 1.7f, dish.height, dish.radius * 1.7f}};
     level.brokenColliders.push_back(Solid(*piece, within));
     set.MakeHazard(*set.Sensor(*piece, within));
-    HeldBody(*piece, 0.6f + top)->angularDrag = 0.5f;
+    HeldBody(*piece, kDishMass)->angularDrag = 0.5f;
     top += dish.height;
   }
   level.trays.push_back(tray);
-}
-
-/// Makes any touch of a waiter's head, chest or carrying arm a fall.
-void MakeUntouchable(Set& set, const Figure& waiter) {
-  using namespace skeleton;
-  const auto guard = [&](HumanBone bone, const auto& shape) {
-    set.MakeHazard(*set.Sensor(waiter.Bone(bone), shape));
-  };
-  guard(HumanBone::Head, shape::Sphere{.radius = kHeadRadius});
-  guard(HumanBone::Spine, shape::Rod{.to = kUp * (kTorso - kTrunkRadius), .radius = kTrunkRadius * 0.8f});
-  guard(HumanBone::RightLowerArm, shape::Rod{.to = kDown * kForearm, .radius = kArmRadius});
 }
 
 struct Waiter {
@@ -155,7 +145,7 @@ Waiter HireWaiter(Set& set, Level10& level, float side, const Look& look, const 
   const Figure figure = MakeFigure(*root->CreateChild("Model"), look, WaiterMoves(service.rightArm),
                                    {.turn = side > 0 ? 180.f : 0.f});
   LoadTray(set, level, *figure.object, service);
-  MakeUntouchable(set, figure);
+  set.Hazard(figure);
   level.OnFirstSequence.Add([animator = figure.animator] { animator->SetBool("Walk", true); });
   return {root->transform(), figure.colliders};
 }
