@@ -122,8 +122,8 @@ AnimatorController CarMoves() {
                            {0.03f, kHangingZ - 0.2f, kHangingHeight, kHangingPitch},
                            {0.12f, kHangingZ - 1.1f, 2.85f, 196},
                            {0.3f, 9.6f, 2.9f, 250},
-                           {0.5f, 7.6f, 1.1f, 350},
-                           {0.8f, 5.8f, 2.3f, 450},
+                           {0.5f, 7, 1.1f, 350},
+                           {0.8f, 5.5f, 2.3f, 450},
                            {1.1f, kWreck + 0.5f, kPivot, 540},
                            {1.25f, kWreck + 0.2f, kPivot + 0.2f, 547},
                            {1.4f, kWreck, kPivot, 540}}));
@@ -139,7 +139,7 @@ Ref<SceneObject> RallyCar(Set& set) {
   return pivot;
 }
 
-/// Gives off `rate` of a puff's particles a second, once its emission is switched on.
+/// Gives off `rate` of the effect's particles a second, once its emission is switched on.
 Ref<ParticleSystem> Spray(SceneObject& holder, ParticleEffect effect, float rate) {
   effect.burst = 0;
   effect.rate = rate;
@@ -149,6 +149,12 @@ Ref<ParticleSystem> Spray(SceneObject& holder, ParticleEffect effect, float rate
   spray->playOnEnable = true;
   spray->emissionEnabled = false;
   return spray;
+}
+
+ParticleEffect Dust() {
+  ParticleEffect dust = effects::Puff(Rgb(0xf0e2c8));
+  dust.size = {0.5f, 0.9f};
+  return dust;
 }
 
 ParticleEffect Pebbles() {
@@ -184,14 +190,14 @@ void CarFlip(Scene& scene) {
   level->carTransform = car->transform();
   level->carAnimator = car->Get<Animator>();
   const Ref<SceneObject> dustHolder = scene.Create("Dust");
-  level->dustParticle = Spray(*dustHolder, effects::Puff(kGravel.Shaded(1.2f)), 45);
+  level->dustParticle = Spray(*dustHolder, Dust(), 40);
   level->rockParticle = Spray(*dustHolder, Pebbles(), 16);
   level->burnParticle = Emitter(*scene.Create("Fire", {0, 1.3f, kWreck}), Blaze());
   level->hitParticle = Emitter(set.stuntman.Bone(HumanBone::Head), effects::Puff());
 
   level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 11, .distance = 8, .offset = {0, 0.3f, 1}});
   level->vCam2 =
-      set.Film({.priority = 2, .yaw = -78, .pitch = -2, .distance = 7.2f, .offset = {0, 0.6f, 0.95f}});
+      set.Film({.priority = 2, .yaw = -78, .pitch = -2, .distance = 7.2f, .offset = {0, 0.6f, 0.85f}});
   level->vCam3 =
       set.Film({.priority = 1, .yaw = -165, .pitch = 9, .distance = 7.5f, .offset = {0, 0.35f, 0}});
 
@@ -199,7 +205,7 @@ void CarFlip(Scene& scene) {
   // This stops his run, so it must come while the resume, which starts it again, is still playing.
   set.OnReach(kDodged).Add(level, &LevelCarFlipDodge::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelCarFlipDodge::Celebrate);
-  set.KnockDown(level, 6);
+  set.KnockDown(level, 7);
 }
 
 }  // namespace level_scenes

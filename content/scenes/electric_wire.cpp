@@ -73,12 +73,12 @@ void CrashMat(Scene& scene) {
 }
 
 void Prairie(Scene& scene) {
-  Ground(scene, Rgb(0xd2b25a));
+  Ground(scene, Rgb(0x86bd6e));
   MeshBuilder land;
   land.Add(props::Hills(Rgb(0x8a7fb0)), {.at = {0, 0, 20}})
       .Plane({.at = {0, 0.01f, -10}, .size = {3.4f, 2 * (kRampFoot + 10)}, .color = Rgb(0x8f7358)})
       .Add(props::Railway(150), {.at = {0, 0, kRailway}, .turn = {0, 90, 0}});
-  const MeshBuilder tree = props::Tree(Rgb(0x7aa63f));
+  const MeshBuilder tree = props::Tree(Rgb(0x3f9a55));
   for (const Vec3 at : {Vec3(-9, 0, 14), Vec3(9, 0, 46), Vec3(-12, 0, 45), Vec3(-20, 0, 22), Vec3(-7, 0, 54),
                         Vec3(-30, 0, 42), Vec3(-16, 0, 6)}) {
     land.Add(tree, {.at = at});
@@ -99,7 +99,7 @@ MeshBuilder Mast(float lowerWire, float upperWire) {
             .radius = 0.16f,
             .color = kSteel,
             .segments = 6})
-      .Extrude({.at = {0, lowerWire - 1, kReach},
+      .Extrude({.at = {0, lowerWire - 2.4f, kReach},
                 .outline = {{-0.6f, -0.45f}, {0.6f, -0.45f}, {0, 0.55f}},
                 .depth = 0.36f,
                 .turn = {0, 90, 0},
@@ -152,8 +152,8 @@ Ref<SceneObject> PowerLine(Set& set) {
 }
 
 Ref<Transform> PassingTrain(Scene& scene) {
-  const Ref<SceneObject> train =
-      Prop(scene, "Train", props::Train(kCarriages), {-5, 0, kRailway}, {0, 90, 0});
+  const Ref<SceneObject> train = Prop(scene, "Train", props::Train(kCarriages, Rgb(0x39405c), Rgb(0x8a55c9)),
+                                      {-5, 0, kRailway}, {0, 90, 0});
   for (const shape::Box& box : props::TrainBounds(kCarriages)) Solid(*train, box);
   return train->transform();
 }
@@ -161,9 +161,11 @@ Ref<Transform> PassingTrain(Scene& scene) {
 /// It is held to his carrier until `letGo`, and touches nothing until the script drops it.
 void Bike(Set& set, LevelElectricWire& level, Event<>& letGo) {
   const Motorbike bike =
-      MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = Rgb(0x19b37a)});
+      MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = Rgb(0xffd02e)});
   level.bikeTransform = bike.object->transform();
-  level.bikeCollider = Solid(*bike.object, shape::Box{.at = {0, 0.48f, 0}, .size = {0.3f, 0.9f, 2}});
+  // Askew, so that it topples when it lands.
+  level.bikeCollider =
+      Solid(*bike.object, shape::Box{.at = {0, 0.48f, 0}, .size = {0.2f, 0.9f, 2}, .turn = {0, 0, -14}});
   level.bikeCollider->SetEnabled(false);
   // Light enough for the script's knocks to show.
   const Ref<Rigidbody> body = HeldBody(*bike.object, 8);

@@ -15,13 +15,13 @@ using Taluvex::LevelPrisonBreak;
 
 constexpr float kSpeed = 6;
 constexpr float kStandstill = 13;
-constexpr float kGate = 14.05f;
+constexpr float kGate = 14.2f;
 constexpr float kSoapEnd = 21.5f;
 constexpr float kFinish = 25;
 
 // The room under the gate, in metres.
 constexpr float kOpenGap = 2.3f;
-constexpr float kGapAtStandstill = 0.74f;
+constexpr float kGapAtStandstill = 0.77f;
 constexpr float kClosedGap = 0.2f;
 
 constexpr Color kSuds = Rgb(0xeaf8ff);
@@ -89,7 +89,7 @@ void Warder(Scene& scene) {
   Look look = looks::Policeman();
   look.build = Build::Heavy;
   look.mood = Mood::Wicked;
-  MakeFigure(*scene.Create("Guard post", {-2.3f, 0, 12.3f}), look,
+  MakeFigure(*scene.Create("Guard post", {-2.3f, 0, 12.7f}), look,
              AnimatorController(kit::Loop(0.4f, {{0, fistUp}, {0.2f, fistDown}})),
              {.name = "Warder", .turn = 80, .ragdoll = false});
 }
@@ -121,7 +121,7 @@ void PrisonBreak(Scene& scene) {
   places::PrisonYard(scene, kGate);
   SpiltSoap(scene);
   Warder(scene);
-  FilmCrew(scene, {-5.5f, 0, 20}, {0, 0, kGate});
+  FilmCrew(scene, {-6.5f, 0, 29}, {0, 0, kGate});
 
   // Only the end of the path stops him.
   const auto level = set.Cast<LevelPrisonBreak>(
@@ -132,14 +132,15 @@ void PrisonBreak(Scene& scene) {
   level->hitParticle = Emitter(*scene.Create("Threshold", {0, 0.3f, kGate}), effects::Sparks());
   level->vCam1 = set.Film({.priority = 3, .yaw = -10, .pitch = 13, .distance = 8, .offset = {0, 0.2f, 1}});
   level->vCam2 =
-      set.Film({.priority = 2, .yaw = -74, .pitch = 7, .distance = 5.8f, .offset = {0, 0.55f, 0.2f}});
+      set.Film({.priority = 2, .yaw = -76, .pitch = 10, .distance = 5.8f, .offset = {0, 0.55f, 0.3f}});
   level->vCam3 = set.Film(
-      {.priority = 1, .yaw = -163, .pitch = 15, .distance = 7, .offset = {0, 0.4f, 0}, .blendSeconds = 3.2f});
+      {.priority = 1, .yaw = -48, .pitch = 11, .distance = 7, .offset = {0, 0.4f, 0}, .blendSeconds = 2});
 
   set.ToFreezeAt(kStandstill, 2).Add(level, &LevelPrisonBreak::SecondSequence);
   set.OnReach(kSoapEnd).Add(level, &LevelPrisonBreak::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelPrisonBreak::Celebrate);
-  set.KnockDown(level, 7);
+  set.TurnToCameraAtFinish();
+  set.KnockDown(level, 8);
 }
 
 }  // namespace level_scenes

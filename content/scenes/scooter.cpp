@@ -19,7 +19,8 @@ constexpr float kStandstill = 13.6f;
 const Vec3 kFoothold{0, 0.85f, kWall - 0.42f};
 
 constexpr float kLadyStart = -3;
-constexpr float kLadySpeed = 3.62f;
+/// Leaves her head just short of his legs at the standstill: the pose fades too soon for a longer way.
+constexpr float kLadySpeed = 3.68f;
 constexpr float kDeck = 0.24f;
 
 /// He leaps at the wall and kicks off it again. The path ends 1 m up, which his drop then takes away.
@@ -101,7 +102,7 @@ AnimationClip BackingAway() {
 }
 
 Pose Dangling() {
-  return {.offset = {0, 0.5f, 0},
+  return {.offset = {0, 0.52f, 0},
           .aloft = true,
           .head = {.pitch = 12},
           .arms = {.swing = 20, .spread = 115, .bend = 25},
@@ -135,8 +136,8 @@ AnimationClip ComeDown() {
   straddling.offset.y = 0.7f;
   straddling.legs.spread = 75;
   const AnimationClip clip = Clip({{0, Dangling()},
-                                   {0.1f, Dangling()},
-                                   {0.17f, straddling},
+                                   {0.075f, Dangling()},
+                                   {0.14f, straddling},
                                    {0.35f, straddling},
                                    {0.75f, poses::Standing()},
                                    {0.95f, poses::Crouching()},
@@ -175,11 +176,12 @@ void Scooter(Scene& scene) {
   for (const Ref<Collider>& part : set.stuntman.colliders) part->AttachedBody()->SetGravity(false);
 
   // The first camera is soon left standing, and pans as the chase goes by.
-  level->vCam1 = set.Film({.priority = 3, .yaw = -150, .pitch = 16, .distance = 9, .offset = {0, 0, -1}});
+  level->vCam1 = set.Film(
+      {.priority = 3, .yaw = -156, .pitch = 10, .distance = 11.5f, .offset = {0, 0, -1}, .fieldOfView = 46});
   level->vCam1->lookAt = set.carrier;
   level->vCam1->damping = 0.1f;
   level->vCam2 =
-      set.Film({.priority = 2, .yaw = -17, .pitch = 11, .distance = 6.4f, .offset = {0, -0.35f, -0.3f}});
+      set.Film({.priority = 2, .yaw = -13, .pitch = 15, .distance = 6.4f, .offset = {0, -0.35f, -0.3f}});
   level->vCam3 = set.Film({.priority = 1, .yaw = -10, .pitch = 10, .distance = 7, .offset = {0, 0.3f, 0}});
   level->vCam3->aimOffset = {0, 0.1f, LevelMobilityScooter::kLanding - kStandstill};
   set.posing->isAngularOffsetExist = true;

@@ -16,7 +16,7 @@ constexpr float kCourseHeight = 0.48f;
 constexpr float kStoneLength = 0.9f;
 constexpr float kWallThickness = 0.36f;
 constexpr float kWallHalfLength = 9;
-constexpr float kBreachHalfWidth = 1.2f;
+constexpr float kBreachHalfWidth = 1.7f;
 
 std::vector<Ref<Rigidbody>> Wall(Scene& scene, float nearFace) {
   const float z = nearFace + kWallThickness / 2;
@@ -27,12 +27,14 @@ std::vector<Ref<Rigidbody>> Wall(Scene& scene, float nearFace) {
     const float start = -kWallHalfLength + course % 2 * kStoneLength / 2;
     for (float x = start; x < kWallHalfLength; x += kStoneLength) {
       const Vec3 at{x, (course + 0.5f) * kCourseHeight, z};
-      const shape::Box stone{.size = {kStoneLength - 0.02f, kCourseHeight - 0.02f, kWallThickness},
-                             .color = kStone.Shaded(0.94f + 0.03f * (++laid * 7 % 5))};
+      const int variety = ++laid * 3 % 7;
+      const shape::Box stone{.size = {kStoneLength, kCourseHeight, kWallThickness},
+                             .color = kStone.Shaded(0.91f + 0.03f * variety)};
       if (std::abs(x) < kBreachHalfWidth) {
         const Ref<SceneObject> piece = Prop(scene, "Stone", MeshBuilder().Box(stone), at);
         Solid(*piece, stone);
-        looseStones.push_back(HeldBody(*piece, 0.8f));
+        // Light, and of mixed weights, so that one push scatters them.
+        looseStones.push_back(HeldBody(*piece, 0.5f + 0.2f * variety));
       } else {
         firmStones.Add(MeshBuilder().Box(stone), {.at = at});
       }

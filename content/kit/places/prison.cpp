@@ -86,7 +86,7 @@ void Inmate(SceneObject& block, float z, Color skin) {
 void NightSky(Scene& scene) {
   constexpr int kStars = 70;
   MeshBuilder sky;
-  sky.Sphere({.at = {3, 9, 62}, .radius = 2.6f, .color = Rgb(0xfff6d0)});
+  sky.Sphere({.at = {-44, 15, 58}, .radius = 2.6f, .color = Rgb(0xfff6d0)});
   for (int star = 0; star < kStars; ++star) {
     const Quat way = Euler({-8.f - star * 7 % 23, star * 137.5f, 0});
     sky.Box({.at = way * kForward * 70.f, .size = Vec3(0.25f), .turn = {45, 0, 45}});
@@ -118,8 +118,8 @@ void PrisonYard(Scene& scene, float gateZ) {
       .Box({.at = {8, 2, gateZ - 28}, .size = {26, 4, 1}, .color = kStone})
       .Add(Watchtower(), {.at = {1, 0, gateZ - 28}})
       .Add(BarbedWire(16), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
-  for (const Vec3 at :
-       {Vec3(-5, 0, 17), Vec3(-9, 0, 21), Vec3(4, 0, 26), Vec3(-3.5f, 0, 30), Vec3(7, 0, 33)}) {
+  for (const Vec3 at : {Vec3(-13, 0, 18), Vec3(-9, 0, 22), Vec3(-18, 0, 27), Vec3(4, 0, 26),
+                        Vec3(-3.5f, 0, 30), Vec3(7, 0, 33)}) {
     outside.Add(props::Pine(), {.at = at + kForward * gateZ});
   }
   Backdrop(scene, "Grounds", outside);

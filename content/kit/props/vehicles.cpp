@@ -101,6 +101,7 @@ Bodywork CarBody(Color paint, bool hasRoof) {
     car.hull.push_back({.at = {0, 0.36f, z}, .size = {1.7f, 0.18f, 0.2f}, .color = kChrome, .round = 0.07f});
   }
   car.trim.Cylinder(Headlight({0.56f, 0.64f, 1.89f}, 0.14f))
+      .Box({.at = {0.31f, 0.26f, 0}, .size = {0.62f, 0.04f, 3.2f}, .color = kRubber.Shaded(1.5f)})
       .Box({.at = {0.16f, 0.6f, 1.91f}, .size = {0.32f, 0.18f, 0.05f}, .color = kRubber})
       .Box({.at = {0.54f, 0.64f, -1.9f}, .size = {0.3f, 0.14f, 0.07f}, .color = kTailLight})
       .Box({.at = {0.88f, 0.7f, -0.15f}, .size = {0.04f, 0.05f, 0.2f}, .color = kChrome});
