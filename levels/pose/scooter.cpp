@@ -78,7 +78,9 @@ void LevelMobilityScooter::OnContinue() {
   _mover = tween::MoveZ(transform(), kLanding, 1).SetEase(Ease::Linear).SetTimeScale(0);
   const auto setPace = [this](float pace) { ResetAnimation(pace); };
   SpeedUp(2, setPace, Ease::InQuint);
-  After(3, [this] { Celebrate(); });
+  // Every click holds the lady up again, so only the last one may complete the level.
+  _completion.Kill();
+  _completion = tween::DelayedCall(this, 3, [this] { Celebrate(); });
   After(2, [this] { Changeto3rdCam(); });
 }
 
@@ -124,8 +126,7 @@ void LevelMobilityScooter::Gravity() {
 }
 
 void LevelMobilityScooter::PlayCelebration() {
-  // Every click on Continue schedules a celebration.
-  if (!std::exchange(_isComplete, true)) CompleteLevel(*vCam3);
+  CompleteLevel(*vCam3);
 }
 
 }  // namespace Taluvex

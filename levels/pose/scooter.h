@@ -47,9 +47,9 @@ class LevelMobilityScooter final : public BaseClassCorvel {
   Tween _ladyMover;
   Tween _upMover;
   Tween _mover;
+  Tween _completion;
   bool _wallBroken = false;
   bool _secondDone = false;
-  bool _isComplete = false;
 
   bool _isRidingAlong = false;
   Vec3 _lastLadyPosition = kZero;

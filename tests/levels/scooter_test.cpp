@@ -48,6 +48,16 @@ TEST_F(ScooterTest, SheDrivesOnTwiceAsFastAndASecondClickStillLandsHimAndComplet
   EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, LevelMobilityScooter::kLanding}));
 }
 
+TEST_F(ScooterTest, HoldingHerUpWithClickAfterClickDoesNotSaveTheUntouchedPose) {
+  PlayToContinue("scooter.fail");
+  for (int click = 0; click < 8; ++click) {
+    RunSeconds(0.5f);
+    Level().OnContinue();
+  }
+  Do("wait panel\nwait 3");
+  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+}
+
 TEST_F(ScooterTest, AFallenStuntmanIsCarriedOffBeforeGravityTakesHold) {
   PlayToContinue("scooter.fail");
   ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }));
