@@ -7,7 +7,6 @@
 #include "content/kit/set/sequencer.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
-#include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {
 namespace {
@@ -146,15 +145,32 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
-/// He goes down on his face. The camera swings round to show her in the vat beyond him, and she turns to
-/// look.
-void StageFall(Set& set, const Lady& lady, Ref<VirtualCamera> camera) {
-  set.OnFall().Add(
-      [torso = set.stuntman.Bone(HumanBone::Spine).Get<Rigidbody>(), her = lady.figure.object, camera] {
-        Taluvex::Shove(*torso, kForward, 14);
-        tween::Rotate(camera->transform(), {15, -9, 0}, 2.5f).SetEase(Ease::InOutSine);
-        tween::Rotate(her->transform(), {0, 165, 0}, 2.5f).SetEase(Ease::InOutSine);
-      });
+std::vector<ostaryn::StuntSequence> Steps(Set& set, Ref<StuntmanBehaviour> stunt,
+                                          Ref<LevelFattyLadyAsPlayer> level) {
+  ostaryn::StuntSequence chase{
+      ._virtualCameraOnBegin =
+          set.Film({.priority = 1, .yaw = 166, .pitch = 11, .distance = 8, .offset = {0.25f, 0.1f, 0}})};
+  chase._OnSequenceBeginEvent.Add(level, &LevelFattyLadyAsPlayer::TransitionRunningManUnderFatLady);
+  chase._OnSequenceBeginEvent.Add(level->_targetAnimator, &Animator::SetTrigger, "Run");
+
+  ostaryn::StuntSequence leapfrog{
+      ._enableTimeBlend = true,
+      ._durationForBlending = kSlowDown,
+      ._activateJoints = true,
+      ._virtualCameraOnBegin = set.Film({.yaw = 172, .pitch = 2, .distance = 5.8f, .offset = {0, 0.55f, 0}}),
+      ._virtualCameraOnEnd =
+          set.Film({.yaw = 177, .pitch = 14, .distance = 11.5f, .offset = {-0.9f, 0.4f, 0}})};
+  leapfrog._OnSequenceBeginEvent.Add(set.stuntman.animator, &Animator::SetTrigger, "Panic");
+  leapfrog._OnSequenceEndEvent.Add(level, &LevelFattyLadyAsPlayer::TransitionRunningManAtStuntPoint);
+
+  ostaryn::StuntSequence homeStretch{
+      ._deactivateJointsIfAny = true,
+      ._virtualCameraOnEnd =
+          set.Film({.yaw = 196, .pitch = 10, .distance = 7.5f, .offset = {-0.5f, 0.3f, 0}})};
+  homeStretch._OnSequenceBeginEvent.Add(stunt, &StuntmanBehaviour::Run, true);
+
+  const ostaryn::StuntSequence endMarker;
+  return {chase, leapfrog, homeStretch, endMarker};
 }
 
 }  // namespace
@@ -163,7 +179,7 @@ void Stomp(Scene& scene) {
   Set set(scene, {.objective = "Pull your arms down and duck, so that she can leap over you!",
                   .atmosphere = HarvestSun()});
   Vineyard(scene);
-  FilmCrew(scene, {5, 0, 17.5f}, kVat);
+  FilmCrew(scene, {-4.4f, 0, 15.2f}, kVat);
   Prop(scene, "Finish", props::FinishLine(2.4f), {0, 0, kFinish - 0.5f});
 
   const auto stunt =
@@ -174,31 +190,16 @@ void Stomp(Scene& scene) {
   const auto level = AddLadysScript(lady, set);
   set.posing->isAngularOffsetExist = true;
 
-  StuntmanBehaviour::StuntSequence chase{
-      ._virtualCameraOnBegin =
-          set.Film({.priority = 1, .yaw = 166, .pitch = 11, .distance = 8, .offset = {0.25f, 0.1f, 0}})};
-  chase._OnSequenceBeginEvent.Add(level, &LevelFattyLadyAsPlayer::TransitionRunningManUnderFatLady);
-  chase._OnSequenceBeginEvent.Add(lady.figure.animator, &Animator::SetTrigger, "Run");
-
-  StuntmanBehaviour::StuntSequence leapfrog{
-      ._enableTimeBlend = true,
-      ._durationForBlending = kSlowDown,
-      ._activateJoints = true,
-      ._virtualCameraOnBegin = set.Film({.yaw = 172, .pitch = 2, .distance = 5.8f, .offset = {0, 0.55f, 0}}),
-      ._virtualCameraOnEnd = set.Film({.yaw = 196, .pitch = 12, .distance = 9, .offset = {-0.4f, 0.4f, 0}})};
-  leapfrog._OnSequenceBeginEvent.Add(set.stuntman.animator, &Animator::SetTrigger, "Panic");
-  leapfrog._OnSequenceEndEvent.Add(level, &LevelFattyLadyAsPlayer::TransitionRunningManAtStuntPoint);
-
-  StuntmanBehaviour::StuntSequence homeStretch{._deactivateJointsIfAny = true};
-  homeStretch._OnSequenceBeginEvent.Add(stunt, &StuntmanBehaviour::Run, true);
-  homeStretch._OnSequenceEndEvent.Add(stunt, &StuntmanBehaviour::Run, false);
-
-  stunt->_stuntSequence = {chase, leapfrog, homeStretch, {}};
+  stunt->_stuntSequence = Steps(set, stunt, level);
   for (Event<>* cue :
        {&set.ToFreezeAt(kStandstill, kSlowDown), &set.OnReach(kClear), &set.OnFinish(kFinish)}) {
     cue->Add(stunt, &StuntmanBehaviour::GoToNextSequence);
   }
-  StageFall(set, lady, leapfrog.VirtualCameraEnd());
+  // Not on the last step's end, which a second click on the shrinking Continue can bring about early.
+  set.referee->finished.Add(stunt, &StuntmanBehaviour::Run, false);
+  // She catches him from behind, so he goes down on his face.
+  const Ref<Rigidbody> torso = set.stuntman.Bone(HumanBone::Spine).Get<Rigidbody>();
+  set.OnFall().Add([torso] { Taluvex::Shove(*torso, kForward, 14); });
 }
 
 }  // namespace level_scenes

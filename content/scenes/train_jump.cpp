@@ -222,6 +222,7 @@ void TrainJump(Scene& scene) {
   stunt->obstacle = station;
   stunt->_vCam1 = set.Film({.priority = 3, .yaw = -24, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1}});
   stunt->_vCam2 = set.Film({.yaw = -84, .pitch = 3, .distance = 6.6f, .offset = {0, -0.3f, 0.3f}});
+  stunt->_vCam2->damping = 0.1f;
   stunt->_vCam3 = set.Film({.yaw = -155, .pitch = 12, .distance = 7.5f, .offset = {0, 0.3f, 0}});
 
   stunt->OnFirstSequenceEvent.Add(smoke, &ParticleSystem::Play);
@@ -233,7 +234,7 @@ void TrainJump(Scene& scene) {
   landing.Add(level, &LevelJumpTheTrain::ChangeCameraForPostStunt);
   landing.Add(smoke, &ParticleSystem::Play);
   set.OnFinish(kFinish).Add(stunt, &Controller::Celebrate);
-  set.KnockDown(stunt, 9);
+  set.KnockDown(stunt, 9.5f);
   // The driver does not pull out with a stuntman on the line.
   set.OnFall().Add(timetable, &Component::SetEnabled, false);
   // The camera rises as it follows him down, so as not to end up on the platform beside him.

@@ -59,6 +59,14 @@ TEST_F(StompTest, TheSecondShareIsNegativeWhileSheIsShortOfHim) {
   EXPECT_NEAR(Share("StompPoint"), -over / (stuntPoint - over), 1e-3f);
 }
 
+TEST_F(StompTest, ALateSecondClickOnContinueDoesNotStrandHim) {
+  PlayToContinue("stomp.pass");
+  SecondsUntil([] { return Stunt().CurrentSequenceID == 2; });
+  Stunt()._continueButton->onClick.Raise();
+  Do("wait panel");
+  EXPECT_EQ(Outcomes(), Lines{"complete"});
+}
+
 TEST_F(StompTest, BothTheArmsAndTheHeadMustComeDown) {
   for (const std::string drags : {"drag left_arm 0 -0.14\ndrag right_arm 0 -0.14", "drag head 0 -0.07"}) {
     Open("stomp");

@@ -16,17 +16,17 @@ MeshBuilder Bunch() {
       .Sphere({.at = {0, -0.15f, 0}, .radius = 0.1f, .color = kGrape, .segments = 5});
 }
 
-/// 34 m long. Only the rows beside the lane are seen closely enough to need fruit, on their side towards -x.
+/// 31 m long. Only the rows beside the lane are seen closely enough to need fruit, on their side towards -x.
 MeshBuilder VineRow(bool hasFruit) {
   MeshBuilder row;
   const MeshBuilder bunch = Bunch();
-  for (int plant = 0; plant < 14; ++plant) {
+  for (int plant = 0; plant < 13; ++plant) {
     const float z = plant * 2.4f - 18;
     row.Box({.at = {0, 0.4f, z}, .size = {0.1f, 0.8f, 0.1f}, .color = props::kWood.Shaded(0.7f)})
         .Ellipsoid({.at = {0, 1, z},
-                    .size = {0.8f, 0.9f, 2.5f},
+                    .size = {0.8f, 0.9f, 3},
                     .color = kVine.Shaded(plant % 2 ? 1 : 1.12f),
-                    .segments = 7});
+                    .segments = 8});
     if (hasFruit) row.Add(bunch, {.at = {-0.36f, 0.85f, z + 0.3f}, .scale = Vec3(1.2f)});
   }
   return row;

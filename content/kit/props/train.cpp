@@ -107,6 +107,7 @@ MeshBuilder Train(int carriages, Color paint, Color carriagePaint) {
 std::vector<shape::Box> TrainBounds(int carriages) {
   constexpr float kBoilerTop = kBoilerHeight + kBoilerRadius;
   std::vector<shape::Box> bounds{
+      {.at = {0, 0.55f, -1.7f}, .size = {2, 1.1f, 5.2f}},
       {.at = {0, kBoilerTop / 2, -0.85f}, .size = {2 * kBoilerRadius, kBoilerTop, 3.3f}},
       {.at = {0, kCarriageHeight / 2, -3.3f}, .size = {kTrainWidth, kCarriageHeight, 1.8f}}};
   for (int place = 1; place <= carriages; ++place) {
