@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A giant's table, laid with a check cloth and with bottles, cheese and cups taller than a man.
+void BreakfastTable(Scene& scene);
+
+}  // namespace kit::places

@@ -1,0 +1,110 @@
+#include "content/kit/places/theatre.h"
+
+#include <array>
+
+#include "content/kit/figure/head_mesh.h"
+#include "content/kit/set/prop.h"
+#include "platform/math/scalar.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace kit::places {
+namespace {
+
+constexpr float kBackclothZ = -9;
+constexpr float kWingsX = 2.3f;
+constexpr Color kBoards = Rgb(0x5f6fb8);
+constexpr Color kVelvet = Rgb(0x7b2f9e);
+constexpr Color kGold = Rgb(0xffc94a);
+constexpr Color kMoonlight = Rgb(0xfff6d0);
+
+/// Hangs in folds from x = 0 towards +x.
+MeshBuilder Curtain(int folds) {
+  constexpr float kFold = 0.42f;
+  constexpr float kHeight = 12;
+  MeshBuilder curtain;
+  for (int fold = 0; fold < folds; ++fold) {
+    const Vec3 foot{(fold + 0.5f) * kFold, 0, fold % 2 * 0.1f};
+    curtain
+        .Rod({.from = foot,
+              .to = foot + kUp * kHeight,
+              .radius = 0.27f,
+              .color = kVelvet.Shaded(fold % 2 ? 1 : 0.8f),
+              .segments = 6})
+        .Rod({.from = foot, .to = foot + kUp * 0.25f, .radius = 0.29f, .color = kGold, .segments = 6});
+  }
+  return curtain;
+}
+
+/// The painted night sky and lake, facing +z.
+MeshBuilder Backcloth() {
+  MeshBuilder cloth;
+  cloth.Box({.at = {0, 8, 0}, .size = {40, 16, 0.1f}, .color = Rgb(0x1f2f7a)})
+      .Box({.at = {0, 0.8f, 0.1f}, .size = {40, 1.6f, 0.1f}, .color = Rgb(0x2f56ad)})
+      .Disc({.at = {1.7f, 5, 0.1f}, .radius = 1, .turn = {90, 0, 0}, .color = kMoonlight, .segments = 24});
+  for (int star = 0; star < 36; ++star) {
+    const Vec3 at{Repeat(star * 7.3f, 19) - 9.5f, 2.4f + Repeat(star * 2.9f, 7), 0.07f};
+    cloth.Add(StarMesh(0.1f + star % 3 * 0.05f, kMoonlight), {.at = at});
+  }
+  return cloth;
+}
+
+/// Faces +x.
+MeshBuilder Swan() {
+  return MeshBuilder()
+      .Ellipsoid({.at = {0, 0.28f, 0}, .size = {1.1f, 0.56f, 0.6f}, .segments = 8})
+      .Ellipsoid({.at = {-0.2f, 0.5f, 0}, .size = {0.9f, 0.36f, 0.7f}, .turn = {0, 0, -25}, .segments = 8})
+      .Limb(
+          {.from = {0.42f, 0.35f, 0}, .to = {0.33f, 1, 0}, .radius = 0.1f, .endRadius = 0.07f, .segments = 6})
+      .Sphere({.at = {0.4f, 1.05f, 0}, .radius = 0.13f, .segments = 8})
+      .Rod({.from = {0.48f, 1.04f, 0},
+            .to = {0.72f, 0.96f, 0},
+            .radius = 0.06f,
+            .endRadius = 0.01f,
+            .color = Rgb(0xff9438),
+            .segments = 5});
+}
+
+/// Rising rows of spectators who face -z, beyond footlights at z = 0.
+MeshBuilder Auditorium() {
+  const std::array clothes{Rgb(0x2b2b38), Rgb(0xff8fc0), Rgb(0x35c48a), kWhite, Rgb(0x4a7fd6)};
+  const std::array skins{kFairSkin, kTanSkin, kDarkSkin};
+  MeshBuilder house;
+  for (int row = 0; row < 5; ++row) {
+    const Vec3 bench{0, 0.7f * row, 2.5f + 1.3f * row};
+    house.Box({.at = bench + Vec3(0, 0.3f, 0.5f), .size = {20, 1.3f, 0.4f}, .color = Rgb(0xa32848)});
+    for (int seat = 0; seat < 11; ++seat) {
+      const Vec3 at = bench + Vec3(seat - 5.2f + row % 2 * 0.5f, 0.2f, 0);
+      house
+          .Dome(
+              {.at = at, .size = {0.65f, 0.6f, 0.5f}, .color = clothes[(seat * 2 + row) % 5], .segments = 6})
+          .Sphere({.at = at + kUp * 0.75f, .radius = 0.21f, .color = skins[(seat + row) % 3], .segments = 6});
+    }
+  }
+  for (float x = -5; x <= 5; ++x)
+    house.Dome(
+        {.at = {x, 0, 0}, .size = {0.4f, 0.25f, 0.3f}, .color = kMoonlight.Shaded(1.3f), .segments = 6});
+  return house.Box({.at = {0, 0.05f, 0.4f}, .size = {20, 0.2f, 0.3f}, .color = kGold});
+}
+
+}  // namespace
+
+void Theatre(Scene& scene, float wingsZ, float footlightsZ) {
+  Ground(scene, kBoards);
+  Backdrop(scene, "Backcloth", MeshBuilder().Add(Backcloth(), {.at = {0, 0, kBackclothZ}}))
+      ->Get<MeshRenderer>()
+      ->unlit = true;
+
+  MeshBuilder stage;
+  for (const float z : {kBackclothZ + 5, wingsZ, footlightsZ}) {
+    stage.Add(Curtain(10), {.at = {z == wingsZ ? kWingsX : 2 * kWingsX, 0, z}});
+  }
+  for (float x = 0.35f; x < 7; x += 0.7f)
+    stage.Plane({.at = {x, 0.01f, 8}, .size = {0.03f, 40}, .color = kBoards.Shaded(0.85f)});
+  stage.MirrorX()
+      .Add(Swan(), {.at = {-4.4f, 0, kBackclothZ + 2}, .scale = Vec3(1.3f)})
+      .Add(Swan(), {.at = {4.3f, 0, kBackclothZ + 3}, .scale = Vec3(1.1f), .turn = {0, 180, 0}})
+      .Add(Auditorium(), {.at = {0, 0, footlightsZ}});
+  Backdrop(scene, "Theatre", stage);
+}
+
+}  // namespace kit::places

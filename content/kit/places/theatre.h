@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A stage set for a moonlit lake. It runs along z from the backcloth at z = -9 to the footlights, and the
+/// auditorium lies beyond those. A pair of curtains at `wingsZ` hides whatever is behind them past x = ±2.3.
+void Theatre(Scene& scene, float wingsZ, float footlightsZ);
+
+}  // namespace kit::places
