@@ -82,7 +82,7 @@ AnimatorController BallerinaMoves() {
 void GiveWand(Set& set, SceneObject& hand) {
   const shape::Rod stick{.to = kDown * 0.21f, .radius = 0.02f};
   const shape::Sphere tip{.at = stick.to, .radius = 0.11f};
-  const MeshBuilder star = StarMesh(0.15f, Rgb(0xffd53d));
+  const MeshBuilder star = StarMesh(0.15f, Rgb(0x7ff0ff));
   const auto wand = Prop(hand, "Wand",
                          MeshBuilder()
                              .Rod(stick)
@@ -93,7 +93,7 @@ void GiveWand(Set& set, SceneObject& hand) {
 }
 
 /// Makes the limbs that she puts in his way dangerous.
-void Arm(Set& set, const Figure& kicker, bool kicksRight) {
+void MakeKickHurt(Set& set, const Figure& kicker, bool kicksRight) {
   using namespace skeleton;
   set.Hazard(kicker.Bone(kicksRight ? RightUpperLeg : LeftUpperLeg),
              shape::Rod{.to = kDown * kThigh, .radius = kLegRadius});
@@ -115,8 +115,8 @@ void CastBallerinas(Set& set, LevelBallerina& level) {
     level.ballerinaAnimator.push_back(figure.animator);
     return figure;
   };
-  Arm(set, bringOn(BallerinaLook(kPink, kFairSkin, Rgb(0xffd45e)), {-kKickersX, 0, kKickers}), true);
-  Arm(set, bringOn(BallerinaLook(kPink, kDarkSkin, Rgb(0x2b2b38)), {kKickersX, 0, kKickers}), false);
+  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kFairSkin, Rgb(0xffd45e)), {-kKickersX, 0, kKickers}), true);
+  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kDarkSkin, Rgb(0x2b2b38)), {kKickersX, 0, kKickers}), false);
   for (const float x : {-1.35f, 1.35f}) {
     bringOn(BallerinaLook(kMint, kTanSkin, Rgb(0x8a4420)), {x, 0, kLeap.end - 1}).object->SetActive(false);
   }
@@ -138,8 +138,8 @@ void Ballerina(Scene& scene) {
           {.objective = "Pull your arms and legs in to slip between the ballerinas!",
            .atmosphere = {
                .skyTop = Rgb(0x120d2e), .horizon = Rgb(0x2a1a4d), .sunDirection = {0.15f, -0.75f, -0.65f}}});
-  places::Theatre(scene, kKickers + 1.2f, kLeap.end + 9);
-  FilmCrew(scene, {-2.8f, 0, kLeap.end + 6}, {0, 0, kKickers});
+  places::Theatre(scene, kKickers + 1.2f, kLeap.end + 10.5f);
+  FilmCrew(scene, {0, 0, kLeap.end + 8.6f}, {0, 0, kKickers});
 
   const auto level =
       set.Cast<LevelBallerina>({.path = paths::WithLeap(kLeap), .speed = 5.5f, .moves = Moves()});
@@ -152,7 +152,7 @@ void Ballerina(Scene& scene) {
   level->vCam1 = set.Film({.priority = 4, .pitch = 12, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
   // A cut, as a swing would take the camera through the curtains.
   level->vCam2 = set.Film({.priority = 3, .yaw = 180, .pitch = 3, .distance = 7.5f, .blendSeconds = 0});
-  level->vCam3 = set.Film({.priority = 2, .yaw = 180, .pitch = 14, .distance = 7.4f, .offset = {0, 0.3f, 0}});
+  level->vCam3 = set.Film({.priority = 2, .yaw = 180, .pitch = 20, .distance = 7.4f, .offset = {0, 0.3f, 0}});
   level->vCam4 = set.Film({.priority = 1, .yaw = 180, .pitch = 8, .distance = 7.4f, .offset = {0, 0.5f, 0}});
 
   set.ToFreezeAt(kStandstill, 3).Add(level, &LevelBallerina::SecondSequence);

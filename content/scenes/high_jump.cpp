@@ -3,10 +3,10 @@
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/grandstand.h"
 #include "content/kit/props/nature.h"
+#include "content/kit/props/striped_rod.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
-#include "platform/math/scalar.h"
 
 namespace level_scenes {
 namespace {
@@ -56,16 +56,9 @@ Ref<SceneObject> Uprights(Scene& scene) {
 
 /// A striped bar that comes down with the stuntman.
 void Bar(Set& set, float height) {
-  constexpr int kStripes = 9;
-  const shape::Rod bar{.from = {-kHalfSpan + 0.06f, 0, 0}, .to = {kHalfSpan - 0.06f, 0, 0}, .radius = 0.06f};
-  MeshBuilder model;
-  for (float stripe = 0; stripe < kStripes; ++stripe) {
-    model.Rod({.from = Lerp(bar.from, bar.to, stripe / kStripes),
-               .to = Lerp(bar.from, bar.to, (stripe + 1) / kStripes),
-               .radius = bar.radius,
-               .color = ToInt(stripe) % 2 ? kWhite : kRed});
-  }
-  const Ref<SceneObject> object = Prop(set.scene, "Bar", model, {0, height, kBars});
+  const shape::Rod bar{
+      .from = {-kHalfSpan + 0.06f, 0, 0}, .to = {kHalfSpan - 0.06f, 0, 0}, .radius = 0.06f, .color = kRed};
+  const Ref<SceneObject> object = Prop(set.scene, "Bar", props::StripedRod(bar, 9), {0, height, kBars});
   set.Hazard(*object, bar);
   const Ref<Rigidbody> body = HeldBody(*object, 4);
   body->angularDrag = 3;

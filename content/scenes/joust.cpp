@@ -5,10 +5,11 @@
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/nature.h"
+#include "content/kit/props/striped_rod.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
-#include "platform/math/scalar.h"
+
 #include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {
@@ -20,9 +21,9 @@ using Taluvex::PlayerCommonElements;
 
 // He crosses the lanes along x, and the lances meet above the origin.
 constexpr paths::Leap kLeap{
-    .takeOff = -3.1f, .landing = 3.4f, .height = 0.93f, .end = 8, .start = -11, .heading = 90};
+    .takeOff = -3.1f, .landing = 4.2f, .height = 0.98f, .end = 8.3f, .start = -11, .heading = 90};
 const Vec3 kStandstill{-0.78f, 0.85f, 0};
-const Vec3 kFinish{7.8f, 0, 0};
+const Vec3 kFinish{8.1f, 0, 0};
 constexpr float kSpeed = 6;
 
 constexpr float kChargeSpeed = 5;
@@ -104,16 +105,8 @@ MeshBuilder ToyHorse(Color drape) {
 
 /// A striped pole along z with a boxing glove on its end.
 MeshBuilder LanceModel(const shape::Rod& pole, const shape::Sphere& glove) {
-  constexpr int kStripes = 12;
-  MeshBuilder lance;
-  for (float stripe = 0; stripe < kStripes; ++stripe) {
-    lance.Rod({.from = Lerp(pole.from, pole.to, stripe / kStripes),
-               .to = Lerp(pole.from, pole.to, (stripe + 1) / kStripes),
-               .radius = pole.radius,
-               .color = ToInt(stripe) % 2 ? kWhite : glove.color,
-               .segments = 8});
-  }
-  return lance.Sphere(glove)
+  return props::StripedRod(pole, 12)
+      .Sphere(glove)
       .Ellipsoid({.at = glove.at + Vec3(0, 0.14f, -0.07f),
                   .size = {0.15f, 0.15f, 0.24f},
                   .color = glove.color.Shaded(0.85f),
@@ -130,7 +123,8 @@ MeshBuilder LanceModel(const shape::Rod& pole, const shape::Sphere& glove) {
 /// The lance starts aimed at the stuntman's path, in a mount that is turned so that the swing ends straight
 /// across the lanes.
 Ref<Transform> Lance(Set& set, SceneObject& horse, const Entrant& entrant) {
-  const shape::Rod pole{.from = kBack * 0.5f, .to = kForward * kLanceLength, .radius = 0.06f};
+  const shape::Rod pole{
+      .from = kBack * 0.5f, .to = kForward * kLanceLength, .radius = 0.06f, .color = entrant.color};
   const shape::Sphere glove{.at = pole.to, .radius = 0.2f, .color = entrant.color, .segments = 12};
 
   const Ref<SceneObject> mount = horse.CreateChild("Mount", kGrip);
@@ -163,7 +157,7 @@ AnimationClip Gallop() {
   return kit::Loop(0.35f, {{0, seated}, {0.17f, bounced}});
 }
 
-Jouster Mount(Set& set, const Entrant& entrant) {
+Jouster Saddle(Set& set, const Entrant& entrant) {
   // She reaches her place at the standstill just as he reaches his.
   const float runUp = set.path->ClosestDistance(kStandstill) * kChargeSpeed / kSpeed;
   const Vec3 start = AngleAxis(entrant.heading, kUp) * Vec3(-kLaneX, 0, -kRunIn - runUp);
@@ -205,7 +199,7 @@ Ref<VirtualCamera> CraneCamera(Set& set) {
                                 .blendSeconds = 1.3f,
                                 .subject = crane});
   camera->transform().SetParent(crane);
-  camera->aimOffset = {0.4f, 0.3f, 0};
+  camera->aimOffset = {0.25f, 0.3f, 0};
   set.hud.continueButton->onClick.Add(
       [camera, hips = set.stuntman.bones[HumanBone::Hips]] { camera->lookAt = hips; });
   return camera;
@@ -227,9 +221,9 @@ void Joust(Scene& scene) {
       set.Cast<LevelFatLadyJoust>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
   LeaveToAnimation(set.stuntman, {FigureLimb::LeftArm, FigureLimb::RightArm});
   const Jouster first =
-      Mount(set, {0, Rgb(0x9256d9), Rgb(0xffd45e), 0.8f, 5, LevelFatLadyJoust::kLance1Struck});
+      Saddle(set, {0, Rgb(0x9256d9), Rgb(0xffd45e), 0.8f, 5, LevelFatLadyJoust::kLance1Struck});
   const Jouster second =
-      Mount(set, {180, Rgb(0x2f7fe8), Rgb(0xd9622b), 2.66f, -9, LevelFatLadyJoust::kLance2Struck});
+      Saddle(set, {180, Rgb(0x2f7fe8), Rgb(0xd9622b), 2.68f, -9, LevelFatLadyJoust::kLance2Struck});
   level->lady1Transform = first.horse;
   level->lady1Animator = first.animator;
   level->lady1Element = first.element;

@@ -54,7 +54,7 @@ MeshBuilder Floodlight() {
 }
 
 /// A stretch of padded fence with its crowd and a floodlight, 13 m long and facing +x.
-MeshBuilder Bleachers() {
+MeshBuilder FencedStand() {
   return props::Grandstand(Rgb(0x2f6df0))
       .Box({.at = {1.2f, 0.55f, 0}, .size = {0.2f, 1.1f, 13}, .color = kFence})
       .Box({.at = {1.2f, 1.1f, 0}, .size = {0.26f, 0.1f, 13}, .color = Rgb(0xffd23f)})
@@ -65,13 +65,13 @@ MeshBuilder Bleachers() {
 
 void Ballpark(Scene& scene, float homeZ) {
   Ground(scene, kGrass);
-  const MeshBuilder bleachers = Bleachers();
+  const MeshBuilder stand = FencedStand();
   MeshBuilder park = props::Hills(Rgb(0x5aa878));
   park.Add(Diamond(), {.at = {0, 0, homeZ}})
-      .Add(bleachers, {.at = {-21, 0, homeZ + 1}})
-      .Add(bleachers, {.at = {-17, 0, homeZ + 13.5f}, .turn = {0, 35, 0}})
-      .Add(bleachers, {.at = {-4, 0, homeZ + 19}, .turn = {0, 90, 0}})
-      .Add(bleachers, {.at = {-8, 0, homeZ - 22}, .turn = {0, -80, 0}});
+      .Add(stand, {.at = {-21, 0, homeZ + 1}})
+      .Add(stand, {.at = {-17, 0, homeZ + 13.5f}, .turn = {0, 35, 0}})
+      .Add(stand, {.at = {-4, 0, homeZ + 19}, .turn = {0, 90, 0}})
+      .Add(stand, {.at = {-8, 0, homeZ - 22}, .turn = {0, -80, 0}});
   Backdrop(scene, "Ballpark", park);
 }
 

@@ -1,8 +1,7 @@
 #include "content/kit/places/theatre.h"
 
-#include <array>
-
 #include "content/kit/figure/head_mesh.h"
+#include "content/kit/props/bleachers.h"
 #include "content/kit/set/prop.h"
 #include "platform/math/scalar.h"
 #include "platform/render/mesh_renderer.h"
@@ -66,20 +65,8 @@ MeshBuilder Swan() {
 
 /// Rising rows of spectators who face -z, beyond footlights at z = 0.
 MeshBuilder Auditorium() {
-  const std::array clothes{Rgb(0x2b2b38), Rgb(0xff8fc0), Rgb(0x35c48a), kWhite, Rgb(0x4a7fd6)};
-  const std::array skins{kFairSkin, kTanSkin, kDarkSkin};
   MeshBuilder house;
-  for (int row = 0; row < 5; ++row) {
-    const Vec3 bench{0, 0.7f * row, 2.5f + 1.3f * row};
-    house.Box({.at = bench + Vec3(0, 0.3f, 0.5f), .size = {20, 1.3f, 0.4f}, .color = Rgb(0xa32848)});
-    for (int seat = 0; seat < 11; ++seat) {
-      const Vec3 at = bench + Vec3(seat - 5.2f + row % 2 * 0.5f, 0.2f, 0);
-      house
-          .Dome(
-              {.at = at, .size = {0.65f, 0.6f, 0.5f}, .color = clothes[(seat * 2 + row) % 5], .segments = 6})
-          .Sphere({.at = at + kUp * 0.75f, .radius = 0.21f, .color = skins[(seat + row) % 3], .segments = 6});
-    }
-  }
+  house.Add(props::Bleachers(5, 11, Rgb(0xa32848)), {.at = {0, -0.4f, 2.5f}, .turn = {0, 180, 0}});
   for (float x = -5; x <= 5; ++x)
     house.Dome(
         {.at = {x, 0, 0}, .size = {0.4f, 0.25f, 0.3f}, .color = kMoonlight.Shaded(1.3f), .segments = 6});

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+
+namespace kit::props {
+
+/// `rod` in equal stripes of its own colour and white, starting with its own.
+MeshBuilder StripedRod(const shape::Rod& rod, int stripes);
+
+}  // namespace kit::props
