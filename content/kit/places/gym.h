@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A school's sports hall around `centre`, 22 m wide and 40 m along z, with a basketball court and a crowd.
+void Gym(Scene& scene, Vec3 centre);
+Atmosphere GymLight();
+
+}  // namespace kit::places

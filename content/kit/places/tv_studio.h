@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/atmosphere.h"
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A game show's round stage about `centre`, with a runway along z, neon arches at both ends and an audience.
+void TvStudio(Scene& scene, Vec3 centre);
+Atmosphere StudioLight();
+
+}  // namespace kit::places

@@ -1,0 +1,258 @@
+#include "levels/scripted/ball_hit.h"
+
+#include "content/kit/places/frozen_lake.h"
+#include "content/kit/props/film_crew.h"
+#include "content/kit/set/paths.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+#include "game/path/path_creator_interpolator.h"
+#include "platform/math/scalar.h"
+#include "platform/particles/stock_effects.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::Level14;
+
+constexpr float kSpeed = 4.5f;
+constexpr float kTowerHeight = 3.2f;
+constexpr float kLip = 13;
+constexpr float kStandstill = 14.6f;
+constexpr float kLanding = 19.8f;
+constexpr float kKeeper = 19.4f;
+constexpr float kFinish = 23.5f;
+constexpr float kGoal = 26;
+
+const Vec3 kWinger{4.2f, 0, 17.5f};
+/// Where the cross hangs at the standstill: a metre ahead of him, beside his head.
+const Vec3 kHeader{0.78f, 2.68f, kStandstill + 1};
+constexpr float kBallRadius = 0.24f;
+
+constexpr Color kInk = Rgb(0x2b2b38);
+constexpr Color kYellow = Rgb(0xffc933);
+
+BezierPath Course() {
+  return paths::Hops(
+      {0, kTowerHeight, 0},
+      {{{0, kTowerHeight, 0.6f}}, {{0, 1, kLip}, -1.2f}, {{0, 0, kLanding}, 0.9f}, {{0, 0, kFinish + 0.5f}}});
+}
+
+/// A bank of snow under the course as far as the lip, with an icy track and flags along it.
+void Ramp(Set& set) {
+  constexpr int kSteps = 26;
+  const float length = set.path->ClosestDistance({0, 1, kLip});
+  std::vector<Vec2> profile{{kLip, 0}, {-9, 0}, {-2, kTowerHeight}};
+  MeshBuilder ramp;
+  for (int step = 0; step <= kSteps; ++step) {
+    const Vec3 at = set.path->PointAt(length * step / kSteps);
+    profile.emplace_back(at.z, at.y);
+    if (step % 4 != 2) continue;
+    ramp.Rod({.from = at + kRight * 1.2f, .to = at + Vec3(1.2f, 0.7f, 0), .radius = 0.02f, .color = kInk})
+        .Extrude({.at = at + Vec3(1.2f, 0.55f, 0),
+                  .outline = {{0, -0.15f}, {0.4f, 0}, {0, 0.15f}},
+                  .depth = 0.02f,
+                  .color = step % 8 == 2 ? kYellow : Rgb(0xff5f8f)});
+  }
+  ramp.MirrorX()
+      .Extrude({.at = kDown * 0.02f, .outline = profile, .depth = 2.8f, .turn = {0, -90, 0}})
+      .Extrude({.at = kForward * 0.02f,
+                .outline = profile,
+                .depth = 1.4f,
+                .turn = {0, -90, 0},
+                .color = Rgb(0x58b4ee)});
+  Backdrop(set.scene, "Ramp", ramp);
+}
+
+/// Returns the sensor inside its net.
+Ref<Taluvex::GenericTrigger> Goal(Set& set) {
+  constexpr float kHalfWidth = 2.6f;
+  constexpr float kHeight = 2.6f;
+  constexpr float kDepth = 1.4f;
+  MeshBuilder model;
+  const auto cord = [&](Vec3 from, Vec3 to) {
+    model.Rod({.from = from, .to = to, .radius = 0.014f, .segments = 3});
+  };
+  for (float share = 1 / 7.f; share < 1.01f; share += 1 / 7.f) {
+    const float x = kHalfWidth * (share - 1 / 14.f);
+    const float y = kHeight * share;
+    cord({x, 0, kDepth}, {x, kHeight, kDepth});
+    cord({x, kHeight, 0}, {x, kHeight, kDepth});
+    cord({0, y, kDepth}, {kHalfWidth, y, kDepth});
+    cord({kHalfWidth, y, 0}, {kHalfWidth, y, kDepth});
+  }
+  model.Limb({.from = {kHalfWidth, 0, 0}, .to = {kHalfWidth, kHeight, 0}, .radius = 0.08f, .color = kYellow})
+      .Rod({.from = {0, kHeight, 0}, .to = {kHalfWidth, kHeight, 0}, .radius = 0.08f, .color = kYellow})
+      .MirrorX();
+  const Ref<SceneObject> goal = Prop(set.scene, "Goal", model, {0, 0, kGoal});
+  Solid(*goal, shape::Box{.at = {0, kHeight / 2, kDepth + 0.5f}, .size = {2 * kHalfWidth, kHeight, 1}});
+  const auto net =
+      set.Sensor(*goal, shape::Box{.at = {0, kHeight / 2, kDepth}, .size = {2 * kHalfWidth, kHeight, 1}});
+  net->comparisonTag = "Ball";
+  return net;
+}
+
+Ref<Rigidbody> Football(Scene& scene) {
+  const shape::Sphere leather{.radius = kBallRadius, .segments = 16};
+  MeshBuilder model;
+  model.Sphere(leather);
+  // The twelve black patches sit on the corners of an icosahedron.
+  const auto patch = [&](float pitch, float heading) {
+    model.Dome({.at = Euler({pitch, heading, 0}) * kUp * (kBallRadius * 0.92f),
+                .size = Vec3(0.72f, 0.11f, 0.72f) * kBallRadius,
+                .turn = {pitch, heading, 0},
+                .color = kInk,
+                .segments = 5});
+  };
+  patch(0, 0);
+  patch(180, 0);
+  for (int corner = 0; corner < 10; ++corner) patch(corner % 2 ? 63.4f : 116.6f, 36.f * corner);
+
+  const Ref<SceneObject> ball = Prop(scene, "Ball", model);
+  Solid(*ball, leather)->object().tag = "Ball";
+  const Ref<Rigidbody> body = HeldBody(*ball, 0.5f);
+  body->angularDrag = 3;
+  return body;
+}
+
+/// The winger's cross keeps time with the stuntman's own progress, and so freezes when he does.
+void Cross(Set& set, Ref<Rigidbody> ball) {
+  const Pose windUp{.arms = {.spread = 50}, .rightLeg = {.swing = -45, .bend = 70}};
+  const Pose strike{.spine = {.pitch = -12}, .arms = {.spread = 60}, .rightLeg = {.swing = 75}};
+  Look look = looks::Boy();
+  look.sleeves = Sleeves::Long;
+  look.legwear = Legwear::Trousers;
+  const Figure winger =
+      MakeFigure(*set.scene.Create("Winger", kWinger), look,
+                 AnimatorController(clips::Wave())
+                     .When("Kick", Clip({{0, windUp}, {0.2f, strike}, {0.8f, poses::Standing()}})),
+                 {.turn = -115, .ragdoll = false});
+  constexpr float kKick = 8;
+  set.OnReach(kKick - 0.6f).Add(winger.animator, &Animator::SetTrigger, "Kick");
+
+  const Vec3 foot = kWinger + Vec3(-0.55f, kBallRadius, -0.25f);
+  const auto progress = set.scene.Create("Cross")->Add<ostaryn::toolset::PathCreatorInterpolator>();
+  progress->_pathFollowingObject = set.carrier;
+  progress->_pathCreatorReference = set.path;
+  progress->OnPassingInterpolatedValueByPositionOnPath.Add([ball, foot, carrier = set.carrier](float) {
+    if (!ball->IsKinematic()) return;
+    const float share = InverseLerp(kKick, kStandstill - 0.2f, carrier->Position().z);
+    ball->transform().SetPosition(Lerp(foot, kHeader, share) + kUp * (4 * share * (1 - share)));
+    ball->transform().SetRotation(Euler({20, 0, 500 * share}));
+  });
+}
+
+/// A giant who fills the way, unless there is a ball to dive for. His right axis points back at the ramp.
+Figure Goalkeeper(Set& set) {
+  const Look look{.build = Build::Heavy,
+                  .size = 1.35f,
+                  .skin = kTanSkin,
+                  .shirt = Rgb(0x7a4fd0),
+                  .motif = Motif::Stripes,
+                  .trim = kYellow,
+                  .gloves = kYellow,
+                  .trousers = kInk,
+                  .headgear = Headgear::Cap,
+                  .headgearColor = kYellow,
+                  .mood = Mood::Wicked,
+                  .moustache = true};
+  const Pose ready{.offset = {0.04f, 0, 0},
+                   .spine = {.lean = 4},
+                   .arms = {.swing = 90, .spread = 75, .bend = 55},
+                   .legs = {.swing = 15, .spread = 14, .bend = 30, .flat = true}};
+  const Pose flying{.offset = {-1.1f, 0.25f, 0},
+                    .hips = {.lean = -60},
+                    .arms = {.swing = 170, .spread = 22},
+                    .legs = {.spread = 8, .bend = 20}};
+  Pose beaten = flying;
+  beaten.offset = {-1.7f, 0, 0};
+  beaten.hips = {.pitch = 80, .turn = -90};
+  const AnimatorController moves = AnimatorController(MirroredLoop(1.2f, {{0, ready}}))
+                                       .When("Dive", Clip({{0, ready}, {0.28f, flying}, {0.65f, beaten}}))
+                                       .When("Gloat", clips::Dance());
+
+  constexpr float kRebound = 50;
+  const Ref<SceneObject> spot = set.scene.Create("Goalkeeper", {0, 0, kKeeper});
+  spot->transform().SetRotation(Euler({0, kRebound, 0}));
+  const Figure keeper = MakeFigure(*spot, look, moves, {.turn = 180 - kRebound, .ragdoll = false});
+  SceneObject& trunk = keeper.Bone(HumanBone::Spine);
+  set.Hazard(trunk, shape::Rod{.from = kZero, .to = kUp * 0.6f, .radius = 0.3f});
+  HeldBody(trunk, 150);
+  set.OnFall().Add(keeper.animator, &Animator::SetTrigger, "Gloat");
+  return keeper;
+}
+
+AnimatorController Moves() {
+  const Pose skating{.hips = {.pitch = 20},
+                     .head = {.pitch = -18},
+                     .arms = {.swing = -10, .spread = 70, .bend = 20},
+                     .legs = {.swing = 60, .spread = 10, .bend = 70, .flat = true}};
+  Pose wobbling = skating;
+  wobbling.spine.lean = 9;
+  const Pose rising{.aloft = true,
+                    .spine = {.lean = -14},
+                    .arms = {.swing = -20, .bend = 25},
+                    .leftArm = {.spread = 65},
+                    .rightArm = {.spread = 18},
+                    .legs = {.spread = 10, .bend = 55, .toe = 30},
+                    .leftLeg = {.swing = 40, .bend = 30}};
+  Pose striking = rising;
+  striking.legs.swing = 20;
+  const Pose kneeSlide{.hips = {.pitch = -15},
+                       .head = {.pitch = -15},
+                       .arms = {.swing = 150, .spread = 50},
+                       .legs = {.swing = 15, .spread = 12, .bend = 120, .toe = 50}};
+  return AnimatorController(clips::Idle())
+      .When("idle_slide", MirroredLoop(1.2f, {{0, wobbling}}))
+      .When("ball_hit", Motion::Blend("Blend2", {Clip({{0, skating}, {0.2f, rising}}), Hold(striking)}))
+      .When("jump_down", Hold(kneeSlide))
+      .When("Celebrate", clips::Celebrate(), {.fade = 0.3f});
+}
+
+/// A header sends the ball goalwards in slow motion, and the keeper after it.
+void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure& keeper) {
+  const auto stars = Emitter(ball->object(), effects::Sparks());
+  set.Sensor(ball->object(), shape::Sphere{.radius = kBallRadius})
+      ->onTriggerEnterCallback.Add(level, [=, diver = keeper.animator](Ref<SceneObject>) {
+        if (level->HasFallen()) return;
+        stars->Play();
+        ball->SetKinematic(false);
+        ball->SetVelocity({0.5f, 2.8f, 12});
+        diver->SetTrigger("Dive");
+        level->SlowDownSpaceTimeAsync();
+      });
+  set.OnFall().Add(ball, &Rigidbody::SetKinematic, false);
+}
+
+}  // namespace
+
+void BallHit(Scene& scene) {
+  Set set(scene, {.objective = "Lean your head onto the ball to get past the goalkeeper!",
+                  .atmosphere = places::WinterMorning()});
+  places::FrozenLake(scene, kGoal);
+  FilmCrew(scene, {-5, 0, kKeeper + 3}, {0, 0, kStandstill});
+
+  const auto level = set.Cast<Level14>({.path = Course(), .speed = kSpeed, .moves = Moves()});
+  Ramp(set);
+  const Ref<Rigidbody> ball = Football(scene);
+  Cross(set, ball);
+  const Figure keeper = Goalkeeper(set);
+  level->obstacle = keeper.object->transform().Parent()->object();
+  Goal(set)->onTriggerEnterCallback.Add(Emitter(ball->object(), effects::Confetti()), &ParticleSystem::Play);
+
+  level->vCam1 = set.Film({.priority = 2, .yaw = 6, .pitch = 20, .distance = 8, .offset = {0, 0, 1}});
+  level->vCam2 =
+      set.Film({.yaw = 13, .pitch = 10, .distance = 7.5f, .offset = {0.05f, 0, 0}, .fieldOfView = 40});
+  level->vCam3 = set.Film({.yaw = 16, .pitch = 15, .distance = 7.5f, .offset = {0.2f, 0.4f, 0}});
+  set.posing->isAngularOffsetExist = true;
+
+  set.ToFreezeAt(kStandstill, level->slowdownWaitTime).Add(level, &Level14::SecondSequence);
+  WireHeader(set, level, ball, keeper);
+  set.OnReach(kLanding - 0.4f).Add(level, &Level14::ActiveRun);
+  set.OnReach(kFinish - 0.6f).Add(level, &Level14::CelebrateAnimationCall);
+  set.OnFinish(kFinish).Add(level, &Level14::Celebrate);
+  set.TurnToCameraAtFinish();
+  set.KnockDown(level, 6);
+}
+
+}  // namespace level_scenes

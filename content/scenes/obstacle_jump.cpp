@@ -1,0 +1,164 @@
+#include "levels/scripted/obstacle_jump.h"
+
+#include "content/kit/figure/head_mesh.h"
+#include "content/kit/places/tv_studio.h"
+#include "content/kit/props/film_crew.h"
+#include "content/kit/props/squash.h"
+#include "content/kit/set/paths.h"
+#include "content/kit/set/set.h"
+#include "content/scenes/scene_list.h"
+
+namespace level_scenes {
+namespace {
+
+using namespace kit;
+using Taluvex::LevelEight;
+
+constexpr float kSpeed = 4;
+constexpr float kTakeOff = 6.9f;
+constexpr float kStandstill = 9.4f;
+constexpr float kWall = 10.4f;
+constexpr float kBouncer = 13.2f;
+constexpr float kLanding = 17.4f;
+
+constexpr float kHoleHeight = 2.3f;  ///< Of its middle, where his hips pass.
+constexpr float kBouncerHeight = 0.7f;
+
+constexpr Color kFoam = Rgb(0x2fc9d6);
+constexpr Color kGold = Rgb(0xffd23f);
+
+/// The pose outlasts the flight through the wall, so he bounces once before he has to find his feet.
+BezierPath Flight() {
+  return paths::Hops(kZero, {{{0, 0, kTakeOff}},
+                             {{0, kBouncerHeight - 0.4f, kBouncer}, 1.35f},
+                             {{0, 0, kLanding}, 1.3f},
+                             {{0, 0, kLanding + 0.5f}}});
+}
+
+/// One piece of foam. Its outline is measured from the middle of the hole, and begins with `rimCorners`
+/// corners of the hole's rim.
+struct WallHalf {
+  std::vector<Vec2> outline;
+  std::size_t rimCorners;
+  std::vector<Vec2> stars;
+  Vec3 flight;  ///< Its velocity when the wall breaks.
+};
+
+void AddHalf(Set& set, SceneObject& wall, const WallHalf& half) {
+  MeshBuilder model;
+  model.Extrude({.outline = half.outline, .depth = 0.08f, .color = kFoam});
+  for (const Vec2 star : half.stars) {
+    model.Add(StarMesh(0.24f, kWhite), {.at = {star, 0}, .scale = {1, 1, 4}, .turn = {0, 0, star.x * 30}});
+  }
+
+  const Ref<SceneObject> piece = wall.CreateChild("Wall half");
+  for (std::size_t corner = 0; corner < half.outline.size(); ++corner) {
+    const shape::Rod edge{.from = {half.outline[corner], 0},
+                          .to = {half.outline[(corner + 1) % half.outline.size()], 0},
+                          .radius = 0.05f,
+                          .color = kGold};
+    set.Hazard(*piece, edge);
+    if (corner + 1 < half.rimCorners) model.Limb(edge);
+  }
+  Prop(*piece, "Foam", model);
+
+  set.OnFall().Add([body = HeldBody(*piece, 30), flight = half.flight] {
+    body->SetKinematic(false);
+    body->SetVelocity(flight);
+    body->SetAngularVelocity({-1.5f, 0, -0.4f * flight.x});
+  });
+}
+
+/// A foam wall with a slanting hole: room for the head up on the right, and for the legs down on the left.
+Ref<SceneObject> HoleInTheWall(Set& set) {
+  constexpr float kSide = 1.6f;
+  constexpr float kTop = 1.6f;
+  constexpr float kFloor = 0.05f - kHoleHeight;
+  const Vec2 upperSeam{0.4f, 1.1f};
+  const Vec2 lowerSeam{-0.35f, -1.08f};
+  const Ref<SceneObject> wall = set.scene.Create("Wall", {0, kHoleHeight, kWall});
+  AddHalf(set, *wall,
+          {.outline = {upperSeam, {-0.5f, 0.3f}, {-1.1f, 0.3f}, {-1.1f, -0.75f}, lowerSeam,
+                       {lowerSeam.x, kFloor}, {-kSide, kFloor}, {-kSide, kTop}, {upperSeam.x, kTop}},
+           .rimCorners = 5,
+           .stars = {{-0.95f, 1.05f}, {-1, -1.6f}},
+           .flight = {-2.5f, 2, -0.5f}});
+  AddHalf(set, *wall,
+          {.outline = {upperSeam, {1.15f, 0.7f}, {1.15f, -0.4f}, {0.4f, -0.4f}, lowerSeam,
+                       {lowerSeam.x, kFloor}, {kSide, kFloor}, {kSide, kTop}, {upperSeam.x, kTop}},
+           .rimCorners = 5,
+           .stars = {{0.95f, -1.05f}, {0.3f, -1.7f}},
+           .flight = {2.5f, 2, -0.5f}});
+  return wall;
+}
+
+void Bouncer(Set& set) {
+  constexpr float kRadius = 0.9f;
+  const shape::Sphere ball{.at = kUp * (kBouncerHeight - kRadius), .radius = kRadius, .color = Rgb(0xff4fb8), .segments = 20};
+  const MeshBuilder model =
+      MeshBuilder().Sphere(ball).Torus({.at = kUp * 0.05f, .radius = kRadius, .thickness = 0.16f, .color = kGold});
+  const Ref<SceneObject> bouncer = Prop(set.scene, "Bouncer", model, {0, 0, kBouncer});
+  Solid(*bouncer, ball);
+  set.OnReach(kBouncer - 0.2f).Add([bouncer] { Squash(*bouncer); });
+}
+
+void ShowHost(Set& set) {
+  Look look = looks::Waiter();
+  look.shirt = kGold;
+  look.belt.reset();
+  look.glasses = true;
+  Pose aghast = poses::Standing();
+  aghast.head.pitch = 15;
+  aghast.arms = {.swing = 85, .turn = 25, .bend = 105};
+
+  const Figure host =
+      MakeFigure(*set.scene.Create("Host", {-2.3f, 0, kBouncer + 0.8f}), look,
+                 AnimatorController(clips::Wave()).When("Clap", clips::Clap()).When("Aghast", Hold(aghast)),
+                 {.turn = 60, .ragdoll = false});
+  set.referee->finished.Add(host.animator, &Animator::SetTrigger, "Clap");
+  set.OnFall().Add(host.animator, &Animator::SetTrigger, "Aghast");
+}
+
+AnimatorController Moves() {
+  // The arms cannot be posed, so they stay where they fit through the hole.
+  const Pose upright{.aloft = true,
+                     .arms = {.swing = 15, .spread = 10, .turn = 20, .bend = 115},
+                     .legs = {.swing = 6, .bend = 10, .toe = 35},
+                     .rightLeg = {.spread = 20}};
+  Pose braced = upright;
+  braced.arms = {.swing = 45, .spread = 5, .turn = 25, .bend = 95};
+  return AnimatorController(clips::Idle())
+      .When("Run", clips::Run().Lasting(0.62f))
+      .When("Jump", Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {0.18f, upright}}), Hold(braced)}))
+      .When("JumpDown", clips::Land(), {.fade = 0.1f})
+      .When("Celebrate", clips::Celebrate(), {.fade = 0.4f});
+}
+
+}  // namespace
+
+void ObstacleJump(Scene& scene) {
+  Set set(scene, {.objective = "Head to the right, feet to the left: fit through the hole!",
+                  .atmosphere = places::StudioLight()});
+  places::TvStudio(scene, {0, 0, kWall});
+  FilmCrew(scene, {-5.5f, 0, kWall}, {0, 0, kStandstill});
+
+  const auto level = set.Cast<LevelEight>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
+  level->obstacle = HoleInTheWall(set);
+  Bouncer(set);
+  ShowHost(set);
+
+  level->vCam1 = set.Film({.priority = 2, .yaw = -12, .pitch = 10, .distance = 8, .offset = {0, 0.3f, 1}});
+  // A long lens, so that the hole looks the size that it is beside him.
+  level->vCam2 = set.Film({.pitch = 0, .distance = 13, .fieldOfView = 23});
+  level->vCam3 = set.Film({.yaw = 205, .pitch = 15, .distance = 7.5f, .offset = {0, 0.4f, 0}, .blendSeconds = 0.7f});
+  set.posing->isAngularOffsetExist = true;
+
+  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelEight::SecondSequence);
+  set.OnReach(kWall - 0.1f).Add(level, &LevelEight::CameraMove);
+  set.OnReach(kLanding - 0.3f).Add(level, &LevelEight::ActiveRun);
+  set.OnFinish(kLanding + 0.3f).Add(level, &LevelEight::Celebrate);
+  set.KnockDown(level, 5);
+  set.OnFall().Add(level, &LevelEight::CameraMove);
+}
+
+}  // namespace level_scenes
