@@ -26,8 +26,8 @@ constexpr float kGoal = 26;
 
 const Vec3 kWinger{4.2f, 0, 17.5f};
 /// Where the cross hangs at the standstill: a metre ahead of him, beside his head.
-const Vec3 kHeader{0.78f, 2.68f, kStandstill + 1};
-constexpr float kBallRadius = 0.24f;
+const Vec3 kHeader{0.74f, 2.74f, kStandstill + 1};
+constexpr float kBallRadius = 0.27f;
 
 constexpr Color kInk = Rgb(0x2b2b38);
 constexpr Color kYellow = Rgb(0xffc933);
@@ -227,7 +227,7 @@ void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure&
 }  // namespace
 
 void BallHit(Scene& scene) {
-  Set set(scene, {.objective = "Lean your head onto the ball to get past the goalkeeper!",
+  Set set(scene, {.objective = "Lean your head onto the ball, then tap the ring once more!",
                   .atmosphere = places::WinterMorning()});
   places::FrozenLake(scene, kGoal);
   FilmCrew(scene, {-5, 0, kKeeper + 3}, {0, 0, kStandstill});

@@ -107,14 +107,15 @@ Ref<SceneObject> WeddingCake(Set& set) {
   Solid(*cake, shape::Box{.at = kUp * 0.15f, .size = {0.45f, 0.3f, 0.45f}});
   // Its forward axis aims the pushes, and so points from the groom to itself.
   cake->transform().SetRotation(Euler({0, -24, 0}));
-  HeldBody(*cake, 60)->angularDrag = 1;
+  // Heavy, so that it goes where it is launched, whoever runs into it.
+  HeldBody(*cake, 250)->angularDrag = 1;
   return cake;
 }
 
 void Launch(Rigidbody& cake, Vec3 velocity) {
   cake.SetKinematic(false);
   cake.SetVelocity(velocity);
-  cake.SetAngularVelocity({0, 0, -0.7f * velocity.y});
+  cake.SetAngularVelocity({0, 0, -6});
 }
 
 /// Leaves a puddle of cream where the cake has come down.
@@ -181,14 +182,15 @@ void WireKick(Set& set, Ref<Level13> level) {
                                                   referee->ClearOfHazards();
                                                   stars->Play();
                                                   level->BoyRagdollControl(true);
-                                                  level->ApplyForceOnBoy(14);
+                                                  level->ApplyForceOnBoy(17);
                                                 });
 
   const auto bump = set.Sensor(*level->obstacle, shape::Sphere{.at = kUp * 0.6f, .radius = 0.6f});
   bump->comparisonTag = "Groom";
   for (const Ref<Collider>& part : level->npcBoyColliders) part->object().tag = bump->comparisonTag;
-  bump->onTriggerEnterCallback.Add(
-      [cake = level->obstacle->Get<Rigidbody>()](Ref<SceneObject>) { Launch(*cake, {0.1f, 8.6f, 0.4f}); });
+  bump->onTriggerEnterCallback.Add([cake = level->obstacle->Get<Rigidbody>()](Ref<SceneObject>) {
+    Launch(*cake, {0.3f, 8.4f, 0.3f});
+  });
 }
 
 void WireEnding(Set& set, Ref<Level13> level) {
@@ -208,7 +210,7 @@ void WireEnding(Set& set, Ref<Level13> level) {
 }  // namespace
 
 void Couple(Scene& scene) {
-  Set set(scene, {.objective = "Stop the wedding! Kick the villain, but not the bride!",
+  Set set(scene, {.objective = "Kick the villain with one foot and keep the other one in!",
                   .atmosphere = places::WeddingSunset()});
   places::WeddingGarden(scene, kStandstill - 1.2f);
   FilmCrew(scene, {-4.5f, 0, kAltar + 5}, {0, 0, kAltar});
@@ -224,14 +226,14 @@ void Couple(Scene& scene) {
                            .offset = {0, -0.6f, 0},
                            .fieldOfView = 38,
                            .blendSeconds = 0.9f});
-  level->vCam3 = set.Film({.yaw = 176, .pitch = 15, .distance = 8.5f, .offset = {-0.1f, 0.35f, 0}});
+  level->vCam3 = set.Film({.yaw = 184, .pitch = 12, .distance = 9, .offset = {-0.1f, 0.2f, 0}});
   set.posing->isAngularOffsetExist = true;
 
   set.ToFreezeAt(kStandstill, 1.25f).Add(level, &Level13::SecondSequence);
   WireKick(set, level);
   WireEnding(set, level);
   set.KnockDown(level, 8);
-  set.OnFall().Add([cake = level->obstacle->Get<Rigidbody>()] { Launch(*cake, {2.2f, 2, 0.3f}); });
+  set.OnFall().Add([cake = level->obstacle->Get<Rigidbody>()] { Launch(*cake, {1.2f, 2.5f, 0.8f}); });
 }
 
 }  // namespace level_scenes

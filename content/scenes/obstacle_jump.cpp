@@ -30,7 +30,7 @@ constexpr Color kGold = Rgb(0xffd23f);
 /// The pose outlasts the flight through the wall, so he bounces once before he has to find his feet.
 BezierPath Flight() {
   return paths::Hops(kZero, {{{0, 0, kTakeOff}},
-                             {{0, kBouncerHeight - 0.4f, kBouncer}, 1.35f},
+                             {{0, kBouncerHeight - 0.55f, kBouncer}, 1.43f},
                              {{0, 0, kLanding}, 1.3f},
                              {{0, 0, kLanding + 0.5f}}});
 }
@@ -65,7 +65,7 @@ void AddHalf(Set& set, SceneObject& wall, const WallHalf& half) {
   set.OnFall().Add([body = HeldBody(*piece, 30), flight = half.flight] {
     body->SetKinematic(false);
     body->SetVelocity(flight);
-    body->SetAngularVelocity({-1.5f, 0, -0.4f * flight.x});
+    body->SetAngularVelocity({-1, 0, -0.3f * flight.x});
   });
 }
 
@@ -78,25 +78,40 @@ Ref<SceneObject> HoleInTheWall(Set& set) {
   const Vec2 lowerSeam{-0.35f, -1.08f};
   const Ref<SceneObject> wall = set.scene.Create("Wall", {0, kHoleHeight, kWall});
   AddHalf(set, *wall,
-          {.outline = {upperSeam, {-0.5f, 0.3f}, {-1.1f, 0.3f}, {-1.1f, -0.75f}, lowerSeam,
-                       {lowerSeam.x, kFloor}, {-kSide, kFloor}, {-kSide, kTop}, {upperSeam.x, kTop}},
+          {.outline = {upperSeam,
+                       {-0.5f, 0.35f},
+                       {-1.1f, 0.35f},
+                       {-1.1f, -0.75f},
+                       lowerSeam,
+                       {lowerSeam.x, kFloor},
+                       {-kSide, kFloor},
+                       {-kSide, kTop},
+                       {upperSeam.x, kTop}},
            .rimCorners = 5,
            .stars = {{-0.95f, 1.05f}, {-1, -1.6f}},
-           .flight = {-2.5f, 2, -0.5f}});
+           .flight = {-3.2f, 2, -1.5f}});
   AddHalf(set, *wall,
-          {.outline = {upperSeam, {1.15f, 0.7f}, {1.15f, -0.4f}, {0.4f, -0.4f}, lowerSeam,
-                       {lowerSeam.x, kFloor}, {kSide, kFloor}, {kSide, kTop}, {upperSeam.x, kTop}},
+          {.outline = {upperSeam,
+                       {1.15f, 0.7f},
+                       {1.15f, -0.45f},
+                       {0.45f, -0.45f},
+                       lowerSeam,
+                       {lowerSeam.x, kFloor},
+                       {kSide, kFloor},
+                       {kSide, kTop},
+                       {upperSeam.x, kTop}},
            .rimCorners = 5,
            .stars = {{0.95f, -1.05f}, {0.3f, -1.7f}},
-           .flight = {2.5f, 2, -0.5f}});
+           .flight = {3.2f, 2, -1.5f}});
   return wall;
 }
 
 void Bouncer(Set& set) {
   constexpr float kRadius = 0.9f;
-  const shape::Sphere ball{.at = kUp * (kBouncerHeight - kRadius), .radius = kRadius, .color = Rgb(0xff4fb8), .segments = 20};
-  const MeshBuilder model =
-      MeshBuilder().Sphere(ball).Torus({.at = kUp * 0.05f, .radius = kRadius, .thickness = 0.16f, .color = kGold});
+  const shape::Sphere ball{
+      .at = kUp * (kBouncerHeight - kRadius), .radius = kRadius, .color = Rgb(0xff4fb8), .segments = 20};
+  const MeshBuilder model = MeshBuilder().Sphere(ball).Torus(
+      {.at = kUp * 0.05f, .radius = kRadius, .thickness = 0.16f, .color = kGold});
   const Ref<SceneObject> bouncer = Prop(set.scene, "Bouncer", model, {0, 0, kBouncer});
   Solid(*bouncer, ball);
   set.OnReach(kBouncer - 0.2f).Add([bouncer] { Squash(*bouncer); });
@@ -112,9 +127,9 @@ void ShowHost(Set& set) {
   aghast.arms = {.swing = 85, .turn = 25, .bend = 105};
 
   const Figure host =
-      MakeFigure(*set.scene.Create("Host", {-2.3f, 0, kBouncer + 0.8f}), look,
+      MakeFigure(*set.scene.Create("Host", {-2.2f, 0, kLanding - 1.3f}), look,
                  AnimatorController(clips::Wave()).When("Clap", clips::Clap()).When("Aghast", Hold(aghast)),
-                 {.turn = 60, .ragdoll = false});
+                 {.turn = 45, .ragdoll = false});
   set.referee->finished.Add(host.animator, &Animator::SetTrigger, "Clap");
   set.OnFall().Add(host.animator, &Animator::SetTrigger, "Aghast");
 }
@@ -137,7 +152,7 @@ AnimatorController Moves() {
 }  // namespace
 
 void ObstacleJump(Scene& scene) {
-  Set set(scene, {.objective = "Head to the right, feet to the left: fit through the hole!",
+  Set set(scene, {.objective = "Lean right and swing your feet left to fit through the hole!",
                   .atmosphere = places::StudioLight()});
   places::TvStudio(scene, {0, 0, kWall});
   FilmCrew(scene, {-5.5f, 0, kWall}, {0, 0, kStandstill});
@@ -150,14 +165,15 @@ void ObstacleJump(Scene& scene) {
   level->vCam1 = set.Film({.priority = 2, .yaw = -12, .pitch = 10, .distance = 8, .offset = {0, 0.3f, 1}});
   // A long lens, so that the hole looks the size that it is beside him.
   level->vCam2 = set.Film({.pitch = 0, .distance = 13, .fieldOfView = 23});
-  level->vCam3 = set.Film({.yaw = 205, .pitch = 15, .distance = 7.5f, .offset = {0, 0.4f, 0}, .blendSeconds = 0.7f});
+  level->vCam3 =
+      set.Film({.yaw = 210, .pitch = 18, .distance = 7.5f, .offset = {0, 0.4f, 0}, .blendSeconds = 0.7f});
   set.posing->isAngularOffsetExist = true;
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelEight::SecondSequence);
   set.OnReach(kWall - 0.1f).Add(level, &LevelEight::CameraMove);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelEight::ActiveRun);
   set.OnFinish(kLanding + 0.3f).Add(level, &LevelEight::Celebrate);
-  set.KnockDown(level, 5);
+  set.KnockDown(level, 3);
   set.OnFall().Add(level, &LevelEight::CameraMove);
 }
 

@@ -24,7 +24,7 @@ constexpr float kFinish = 19.8f;
 
 constexpr float kBedHeight = 0.45f;
 constexpr float kTowerX = 0.92f;
-constexpr float kPodiumHeight = 0.9f;
+constexpr float kPodiumHeight = 0.3f;
 constexpr float kShoulderHeight = 1.2f;
 constexpr float kCheerSpeed = 7;
 
@@ -63,7 +63,7 @@ Ref<SceneObject> Podiums(Scene& scene) {
                          .size = {0.8f, kPodiumHeight, 0.8f},
                          .color = kGold,
                          .round = 0.05f};
-    model.Box(box).Add(StarMesh(0.28f, kTeam), {.at = box.at, .scale = {1, 1, 28}});
+    model.Box(box).Add(StarMesh(0.12f, kTeam), {.at = box.at, .scale = {1, 1, 28}});
     Solid(*podiums, box);
   }
   Prop(*podiums, "Boxes", model);
@@ -164,7 +164,7 @@ void CastCheerleaders(Set& set, Level15& level) {
 }
 
 AnimatorController Moves() {
-  const Pose star{.aloft = true, .arms = {.spread = 100}, .legs = {.spread = 56, .toe = 35}};
+  const Pose star{.aloft = true, .arms = {.spread = 72}, .legs = {.spread = 56, .toe = 35}};
   const AnimationClip spread = Hold(star);
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run().Lasting(0.5f))
@@ -178,8 +178,8 @@ AnimatorController Moves() {
 }  // namespace
 
 void Trampoline(Scene& scene) {
-  Set set(scene, {.objective = "Pull in your arms and legs to slip between the cheerleaders!",
-                  .atmosphere = places::GymLight()});
+  Set set(scene,
+          {.objective = "Give us a Y! Hands up high and feet together!", .atmosphere = places::GymLight()});
   places::Gym(scene, {0, 0, kTowers - 2});
   FilmCrew(scene, {-4.5f, 0, kTrampoline - 1}, {0, 0, kTowers});
   const Ref<SceneObject> trampoline = TrampolineProp(scene);
@@ -189,7 +189,7 @@ void Trampoline(Scene& scene) {
   CastCheerleaders(set, *level);
 
   level->vCam1 = set.Film({.priority = 2, .yaw = -8, .pitch = 13, .distance = 7.5f, .offset = {0, 0.3f, 1}});
-  level->vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.1f, 0}, .fieldOfView = 32});
+  level->vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.35f, 0}, .fieldOfView = 32});
   level->vCam3 =
       set.Film({.yaw = 180, .pitch = 14, .distance = 9, .offset = {0, 0.3f, 0}, .blendSeconds = 1.4f});
   level->vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 8.2f, .offset = {0, 0.5f, 0}});
@@ -198,9 +198,7 @@ void Trampoline(Scene& scene) {
   set.OnReach(kTakeOff - 0.2f).Add(level, &Level15::ChangeToJump);
   Event<>& bounce = set.OnReach(kTrampoline - 0.2f);
   bounce.Add(level, &Level15::JumpOffTrampoline);
-  bounce.Add([trampoline] {
-    Squash(*trampoline);
-  });
+  bounce.Add([trampoline] { Squash(*trampoline); });
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &Level15::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &Level15::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level15::Celebrate);
