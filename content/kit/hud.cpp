@@ -93,11 +93,19 @@ Ref<UiRect> AddHintArrow(Parent hint, float x, std::vector<Vec2> shape, FillDire
 void AddHint(Parent parent, Hud& hud) {
   const auto hint = AddImage(parent, "Hint", {.anchor = anchor::kBottom, .at = {0, 164}, .size = {484, 56}},
                              {.color = kGlass, .cornerRadius = Image::kRound});
-  AddLabel(hint, "Drag the circles to pose!", {.size = {300, 40}}, {.fontSize = 26, .color = kChalk});
+  AddLabel(hint, "Drag the rings to pose!", {.size = {300, 40}}, {.fontSize = 26, .color = kChalk});
   hud.leftArrow = AddHintArrow(hint, -208, outline::LeftArrow(), FillDirection::Leftwards);
   hud.rightArrow = AddHintArrow(hint, 208, outline::RightArrow(), FillDirection::Rightwards);
   hud.manager->tutorialRect = RectOf(hint);
   ShrinkAway(hint);
+}
+
+Ref<SceneObject> AddNudge(Parent parent) {
+  const auto nudge = AddImage(parent, "Nudge", {.anchor = anchor::kBottom, .at = {0, 82}, .size = {400, 52}},
+                              {.color = kGlass, .cornerRadius = Image::kRound});
+  AddLabel(nudge, "Grab a ring once more to go on", {.size = {360, 40}}, {.fontSize = 26, .color = kGold});
+  nudge->object().SetActive(false);
+  return nudge->object();
 }
 
 }  // namespace
@@ -112,6 +120,7 @@ Hud MakeHud(Scene& scene, std::string objective) {
   hud.manager->objectiveRect = AddObjective(playWidgets, std::move(objective));
   AddStartCard(playWidgets, *hud.manager);
   AddHint(playWidgets, hud);
+  hud.nudge = AddNudge(playWidgets);
 
   hud.continueButton = AddMainButton(playWidgets, "Continue", "CONTINUE", kGreen, 82);
   hud.continueRect = RectOf(hud.continueButton);

@@ -19,6 +19,7 @@ struct Hud {
   Ref<UiRect> continueRect;  ///< At scale 0 until the level pops it in.
   Ref<UiRect> leftArrow;     ///< Of the hint.
   Ref<UiRect> rightArrow;
+  Ref<SceneObject> nudge;  ///< Asks for another grab, where Continue will be; inactive at first.
 };
 
 /// Builds and wires the whole display. `objective` may take two lines.

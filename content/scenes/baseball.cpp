@@ -163,7 +163,7 @@ void KickUpDust(Set& set) {
 
 void Baseball(Scene& scene) {
   // Continue comes with the second grab, which a level with a single handle has to ask for.
-  Set set(scene, {.objective = "Lean back under her mitt, then tap the ring once more!",
+  Set set(scene, {.objective = "Lean right back to slide home under her mitt!",
                   .atmosphere = {.skyTop = Rgb(0x6a7be0),
                                  .horizon = Rgb(0xffd2a0),
                                  .sunDirection = {-0.65f, -0.65f, -0.1f},

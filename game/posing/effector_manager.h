@@ -26,6 +26,9 @@ class DragEffector : public BaseEffector {
   Ref<SceneObject> EffectorSelection(RaycastHit& hit) override;
   void Move() override {}
 
+  /// The successful grabs so far in this scene.
+  int GrabCount() const { return pressCounter; }
+
   void OnFirstFrame() override;
   void OnFrame() override;
 

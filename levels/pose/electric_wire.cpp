@@ -22,8 +22,9 @@ void LevelElectricWire::SecondSequence() {
 
 void LevelElectricWire::LetGoOfBike() {
   constexpr float kSeconds = 0.5f;
-  _bikeMover =
-      tween::Move(bikeTransform, kBikeDrop, kSeconds).SetEase(Ease::Linear).OnComplete([this] { DropBike(); });
+  _bikeMover = tween::Move(bikeTransform, kBikeDrop, kSeconds).SetEase(Ease::Linear).OnComplete([this] {
+    DropBike();
+  });
   _bikeLooker = tween::LookAt(bikeTransform, kBikeAim, kSeconds).SetEase(Ease::Linear);
   bikeTransform->SetParent(nullptr);
 }

@@ -44,9 +44,11 @@ TEST_F(JumpTest, TheHintTeachesBothLegsAndContinueComesWithTheSecondGrab) {
   EXPECT_TRUE(Hint().Child(1).object().IsActive());
   EXPECT_FALSE(Hint().Child(2).object().IsActive());
   EXPECT_FALSE(ButtonOnScreen("Continue"));
+  EXPECT_TRUE(scenes::FindObject("Nudge"));
 
   Do("drag right_leg -0.02 0.02\nwait continue\nclick continue\nwait 0.6");
   EXPECT_EQ(Hint().LocalScale().x, 0);
+  EXPECT_FALSE(scenes::FindObject("Nudge"));
   EXPECT_FALSE(HandleOnScreen(Limb::LeftLeg));
   EXPECT_EQ(LiveCamera(), Level().vCam3);
 }

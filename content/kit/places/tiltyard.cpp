@@ -80,7 +80,8 @@ void Tiltyard(Scene& scene, float laneX) {
   }
   const MeshBuilder stand = props::Grandstand(kPurple);
   distance.Add(Castle(), {.at = {20, 0, 34}, .turn = {0, 38, 0}})
-      .Add(Daisies(laneX)).Add(stand, {.at = {-17, 0, -6.5f}})
+      .Add(Daisies(laneX))
+      .Add(stand, {.at = {-17, 0, -6.5f}})
       .Add(stand, {.at = {-17, 0, 6.5f}});
   Backdrop(scene, "Meadow", distance);
 

@@ -1,6 +1,7 @@
 #include "content/kit/set/set.h"
 
 #include "content/kit/set/pose_handle.h"
+#include "content/kit/set/second_grab_nudge.h"
 #include "game/progress/game_manager.h"
 #include "platform/cameras/camera_director.h"
 #include "platform/engine/timing.h"
@@ -72,6 +73,7 @@ Set::Set(Scene& scene, SetSettings settings)
   physics::SetTouchedLayers(kHandleLayer, 0);
   physics::SetTouchedLayers(kCueLayer, layers::MaskOf(kCueLayer));
 
+  posing->object().Add<SecondGrabNudge>(posing, hud);
   posing->leftObject = hud.leftArrow;
   posing->rightObject = hud.rightArrow;
   // Hit boxes outlast their markers, and must not be dragged unseen.
