@@ -2,6 +2,7 @@
 
 #include "content/kit/places/frozen_lake.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/props/football.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -28,6 +29,7 @@ const Vec3 kWinger{4.2f, 0, 17.5f};
 /// Where the cross hangs at the standstill: a metre ahead of him, beside his head.
 const Vec3 kHeader{0.74f, 2.74f, kStandstill + 1};
 constexpr float kBallRadius = 0.27f;
+constexpr const char* kBallTag = "Ball";
 
 constexpr Color kInk = Rgb(0x2b2b38);
 constexpr Color kYellow = Rgb(0xffc933);
@@ -64,55 +66,24 @@ void Ramp(Set& set) {
   Backdrop(set.scene, "Ramp", ramp);
 }
 
-/// Returns the sensor inside its net.
-Ref<Taluvex::GenericTrigger> Goal(Set& set) {
-  constexpr float kHalfWidth = 2.6f;
-  constexpr float kHeight = 2.6f;
-  constexpr float kDepth = 1.4f;
-  MeshBuilder model;
-  const auto cord = [&](Vec3 from, Vec3 to) {
-    model.Rod({.from = from, .to = to, .radius = 0.014f, .segments = 3});
-  };
-  for (float share = 1 / 7.f; share < 1.01f; share += 1 / 7.f) {
-    const float x = kHalfWidth * (share - 1 / 14.f);
-    const float y = kHeight * share;
-    cord({x, 0, kDepth}, {x, kHeight, kDepth});
-    cord({x, kHeight, 0}, {x, kHeight, kDepth});
-    cord({0, y, kDepth}, {kHalfWidth, y, kDepth});
-    cord({kHalfWidth, y, 0}, {kHalfWidth, y, kDepth});
-  }
-  model.Limb({.from = {kHalfWidth, 0, 0}, .to = {kHalfWidth, kHeight, 0}, .radius = 0.08f, .color = kYellow})
-      .Rod({.from = {0, kHeight, 0}, .to = {kHalfWidth, kHeight, 0}, .radius = 0.08f, .color = kYellow})
-      .MirrorX();
-  const Ref<SceneObject> goal = Prop(set.scene, "Goal", model, {0, 0, kGoal});
-  Solid(*goal, shape::Box{.at = {0, kHeight / 2, kDepth + 0.5f}, .size = {2 * kHalfWidth, kHeight, 1}});
-  const auto net =
-      set.Sensor(*goal, shape::Box{.at = {0, kHeight / 2, kDepth}, .size = {2 * kHalfWidth, kHeight, 1}});
-  net->comparisonTag = "Ball";
-  return net;
-}
-
-Ref<Rigidbody> Football(Scene& scene) {
-  const shape::Sphere leather{.radius = kBallRadius, .segments = 16};
-  MeshBuilder model;
-  model.Sphere(leather);
-  // The twelve black patches sit on the corners of an icosahedron.
-  const auto patch = [&](float pitch, float heading) {
-    model.Dome({.at = Euler({pitch, heading, 0}) * kUp * (kBallRadius * 0.92f),
-                .size = Vec3(0.72f, 0.11f, 0.72f) * kBallRadius,
-                .turn = {pitch, heading, 0},
-                .color = kInk,
-                .segments = 5});
-  };
-  patch(0, 0);
-  patch(180, 0);
-  for (int corner = 0; corner < 10; ++corner) patch(corner % 2 ? 63.4f : 116.6f, 36.f * corner);
-
-  const Ref<SceneObject> ball = Prop(scene, "Ball", model);
-  Solid(*ball, leather)->object().tag = "Ball";
+Ref<Rigidbody> Ball(Scene& scene) {
+  const Ref<SceneObject> ball = Prop(scene, "Ball", props::Football(kBallRadius));
+  Solid(*ball, shape::Sphere{.radius = kBallRadius})->object().tag = kBallTag;
   const Ref<Rigidbody> body = HeldBody(*ball, 0.5f);
   body->angularDrag = 3;
   return body;
+}
+
+/// Its net stops the ball, and answers it with confetti.
+void Goal(Set& set, SceneObject& ball) {
+  const Vec3 size{5.2f, 2.6f, 1.4f};
+  const Ref<SceneObject> goal = Prop(set.scene, "Goal", props::FootballGoal(size, kYellow), {0, 0, kGoal});
+  shape::Box net{.at = {0, size.y / 2, size.z}, .size = {size.x, size.y, 1}};
+  const auto scored = set.Sensor(*goal, net);
+  scored->comparisonTag = kBallTag;
+  scored->onTriggerEnterCallback.Add(Emitter(ball, effects::Confetti()), &ParticleSystem::Play);
+  net.at.z += net.size.z / 2;
+  Solid(*goal, net);
 }
 
 /// The winger's cross keeps time with the stuntman's own progress, and so freezes when he does.
@@ -134,9 +105,12 @@ void Cross(Set& set, Ref<Rigidbody> ball) {
   const auto progress = set.scene.Create("Cross")->Add<ostaryn::toolset::PathCreatorInterpolator>();
   progress->_pathFollowingObject = set.carrier;
   progress->_pathCreatorReference = set.path;
-  progress->OnPassingInterpolatedValueByPositionOnPath.Add([ball, foot, carrier = set.carrier](float) {
+  const auto shareAt = [&](float z) { return set.path->ClosestDistance({0, 1, z}) / set.path->Length(); };
+  const float kicked = shareAt(kKick);
+  const float arrived = shareAt(kStandstill - 0.3f);
+  progress->OnPassingInterpolatedValueByPositionOnPath.Add([=](float shareOfPath) {
     if (!ball->IsKinematic()) return;
-    const float share = InverseLerp(kKick, kStandstill - 0.2f, carrier->Position().z);
+    const float share = InverseLerp(kicked, arrived, shareOfPath);
     ball->transform().SetPosition(Lerp(foot, kHeader, share) + kUp * (4 * share * (1 - share)));
     ball->transform().SetRotation(Euler({20, 0, 500 * share}));
   });
@@ -234,11 +208,11 @@ void BallHit(Scene& scene) {
 
   const auto level = set.Cast<Level14>({.path = Course(), .speed = kSpeed, .moves = Moves()});
   Ramp(set);
-  const Ref<Rigidbody> ball = Football(scene);
+  const Ref<Rigidbody> ball = Ball(scene);
   Cross(set, ball);
   const Figure keeper = Goalkeeper(set);
   level->obstacle = keeper.object->transform().Parent()->object();
-  Goal(set)->onTriggerEnterCallback.Add(Emitter(ball->object(), effects::Confetti()), &ParticleSystem::Play);
+  Goal(set, ball->object());
 
   level->vCam1 = set.Film({.priority = 2, .yaw = 6, .pitch = 20, .distance = 8, .offset = {0, 0, 1}});
   level->vCam2 =

@@ -137,7 +137,7 @@ Ref<Path> CastCheerleader(Set& set, Level15& level, const Cheerleader& part) {
   const MeshBuilder pomPom = PomPom();
   Prop(figure.Bone(HumanBone::LeftHand), "Left pom-pom", pomPom);
   Prop(figure.Bone(HumanBone::RightHand), "Right pom-pom", pomPom);
-  set.MakeHazard(*set.Sensor(*root, shape::Rod{.from = kUp * 0.3f, .to = kUp * 1.45f, .radius = 0.25f}));
+  set.Hazard(figure);
 
   // The pom-poms' animators come first in the list, and the figures' after them.
   auto& animators = level.chicksAnimator;
@@ -191,7 +191,7 @@ void Trampoline(Scene& scene) {
   level->vCam1 = set.Film({.priority = 2, .yaw = -8, .pitch = 13, .distance = 7.5f, .offset = {0, 0.3f, 1}});
   level->vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.35f, 0}, .fieldOfView = 32});
   level->vCam3 =
-      set.Film({.yaw = 180, .pitch = 14, .distance = 9, .offset = {0, 0.3f, 0}, .blendSeconds = 1.4f});
+      set.Film({.yaw = 190, .pitch = 16, .distance = 8, .offset = {0, 0.3f, 0}, .blendSeconds = 1.4f});
   level->vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 8.2f, .offset = {0, 0.5f, 0}});
   set.posing->isAngularOffsetExist = true;
 
@@ -202,7 +202,7 @@ void Trampoline(Scene& scene) {
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &Level15::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &Level15::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level15::Celebrate);
-  set.KnockDown(level, 9);
+  set.KnockDown(level, 12);
 }
 
 }  // namespace level_scenes
