@@ -93,7 +93,7 @@ void Animator::OnDisable() {
 }
 
 float Animator::Layer::Opacity() const {
-  if (age >= fade) return 1;
+  if (!(age < fade)) return 1;
   const float share = static_cast<float>(age / fade);
   return share * share * (3 - 2 * share);
 }
@@ -116,7 +116,7 @@ const AnimationClip& Animator::LeadingClip(const Layer& layer) const {
 void Animator::Advance() {
   ChangeState();
   const double timeBefore = _layers.back().clipTime;
-  AdvanceLayers(speed > 0 ? timing::Delta() * speed : 0);
+  AdvanceLayers(speed > 0 && std::isfinite(speed) ? timing::Delta() * speed : 0);
   WritePose();
   const AnimationClip& clip = LeadingClip(_layers.back());
   if (!clip.Events().empty()) RaiseEvents(clip, timeBefore, _layers.back().clipTime);

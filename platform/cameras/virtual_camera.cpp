@@ -3,6 +3,14 @@
 #include "platform/math/scalar.h"
 #include "platform/scene/roster.h"
 
+namespace {
+
+bool IsNowhere(Ref<Transform> target) {
+  return target && !IsFinite(target->Position());
+}
+
+}  // namespace
+
 void VirtualCamera::OnEnable() {
   Roster<VirtualCamera>::Join(*this);
   _hasTracked = false;
@@ -13,6 +21,9 @@ void VirtualCamera::OnDisable() {
 }
 
 void VirtualCamera::Track(float seconds) {
+  // Trailing carries each frame's result into the next, so one bad position would spoil them all.
+  if (IsNowhere(follow) || IsNowhere(lookAt)) return;
+
   const float catchUp = _hasTracked && damping > 0 ? 1 - std::exp(-seconds / damping) : 1;
   _hasTracked = true;
 

@@ -66,7 +66,8 @@ void Rigidbody::OnDisable() {
 
 float Rigidbody::SafeMass() const {
   constexpr float kLightest = 0.001f;
-  return std::max(kLightest, mass);
+  constexpr float kHeaviest = 1e6f;
+  return mass > kLightest ? std::min(mass, kHeaviest) : kLightest;
 }
 
 void Rigidbody::Disturb(Vec3& motion, Vec3 value) {

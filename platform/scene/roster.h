@@ -11,13 +11,21 @@
 template <class T>
 class Roster {
  public:
-  static void Join(T& member) { EngineState<Roster>()._members.push_back(&member); }
+  static void Join(T& member) {
+    Roster& roster = EngineState<Roster>();
+    // One that leaves and comes back during a visit keeps its seat, or it would be visited twice.
+    Seat* seat = roster._visits > 0 ? roster.SeatOf(member) : nullptr;
+    if (seat) {
+      seat->isTaken = true;
+    } else {
+      roster._seats.push_back({&member});
+    }
+  }
 
   static void Leave(T& member) {
-    std::vector<T*>& members = EngineState<Roster>()._members;
-    const auto place = std::ranges::find(members, &member);
-    if (place != members.end()) *place = nullptr;
-    if (EngineState<Roster>()._visits == 0) std::erase(members, nullptr);
+    Roster& roster = EngineState<Roster>();
+    if (Seat* seat = roster.SeatOf(member)) seat->isTaken = false;
+    roster.Tidy();
   }
 
   /// An exception ends the visit to that one member with a console error.
@@ -25,13 +33,29 @@ class Roster {
   static void ForEach(Visit&& visit) {
     Roster& roster = EngineState<Roster>();
     ++roster._visits;
-    for (std::size_t index = 0; index < roster._members.size(); ++index) {
-      if (T* member = roster._members[index]) console::Guarded([&] { visit(*member); });
+    for (std::size_t index = 0; index < roster._seats.size(); ++index) {
+      const Seat seat = roster._seats[index];
+      if (seat.isTaken) console::Guarded([&] { visit(*seat.member); });
     }
     --roster._visits;
+    roster.Tidy();
   }
 
  private:
-  std::vector<T*> _members;
+  struct Seat {
+    T* member;
+    bool isTaken = true;
+  };
+
+  Seat* SeatOf(T& member) {
+    const auto found = std::ranges::find(_seats, &member, &Seat::member);
+    return found == _seats.end() ? nullptr : &*found;
+  }
+
+  void Tidy() {
+    if (_visits == 0) std::erase_if(_seats, [](const Seat& seat) { return !seat.isTaken; });
+  }
+
+  std::vector<Seat> _seats;
   int _visits = 0;
 };

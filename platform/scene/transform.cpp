@@ -68,7 +68,7 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
   _parent = parent.Get();
   if (_parent) _parent->_children.push_back(this);
   MarkStale();
-  EngineState<World>().NoteNewParent();
+  EngineState<World>().NoteHierarchyChange();
 
   if (keep == Keep::WorldPose) {
     SetPosition(position);

@@ -53,12 +53,15 @@ void World::Build(const std::function<void()>& build) {
 }
 
 void World::RunFirstFrameCalls() {
+  std::vector<Ref<Component>> doomed;
   while (!_awaitingFirstFrame.empty()) {
     for (const Ref<Component>& component : TakeInOrder(_awaitingFirstFrame)) {
-      const bool isWaiting = component->_isLive && component->_stage == Component::Stage::Created;
-      if (isWaiting && !component->IsDoomed()) Start(*component);
+      if (!component->_isLive || component->_stage != Component::Stage::Created) continue;
+      component->IsDoomed() ? doomed.push_back(component) : Start(*component);
     }
   }
+  // They keep waiting, since one whose ancestor is doomed may yet be moved to safety.
+  _awaitingFirstFrame = std::move(doomed);
 }
 
 void World::Start(Component& component) {
@@ -90,26 +93,42 @@ void World::Broadcast(const std::function<void(Component&)>& notify) {
 
 void World::DestroyDoomed() {
   if (!_hasDoomed) return;
-  // A last callback may doom something more.
-  while (std::exchange(_hasDoomed, false)) FinishDoomedComponents();
-  FreeDestroyed();
-}
-
-void World::FinishDoomedComponents() {
-  for (std::size_t index = 0; index < _components.size(); ++index) {
-    if (_components[index]->IsDoomed()) _components[index]->Finish();
+  // A last callback, or a destructor, may doom something more or hang it on a doomed object.
+  while (FinishDoomedComponents()) {
+    while (FinishDoomedComponents()) continue;
+    FreeFinishedComponents();
   }
+  FreeDoomedObjects();
+  _hasDoomed = false;
+  NoteHierarchyChange();
 }
 
-void World::FreeDestroyed() {
+bool World::FinishDoomedComponents() {
+  bool hasFinishedAny = false;
+  for (std::size_t index = 0; index < _components.size(); ++index) {
+    Component& component = *_components[index];
+    if (component._stage == Component::Stage::Destroyed || !component.IsDoomed()) continue;
+    // An object that has begun to die is not saved by leaving its doomed parent.
+    component._object->_isDoomed = component._object->IsDoomed();
+    component.Finish();
+    hasFinishedAny = true;
+  }
+  return hasFinishedAny;
+}
+
+void World::FreeFinishedComponents() {
   for (CallList* list : {&_frameCalls, &_physicsStepCalls, &_lateFrameCalls}) list->RemoveDestroyed();
+  // Their destructors run on return, when every list is in order again.
+  std::vector<std::unique_ptr<Component>> finished;
   for (std::unique_ptr<Component>& component : _components) {
     if (component->_stage != Component::Stage::Destroyed) continue;
     std::erase(component->_object->_components, component.get());
-    component.reset();
+    finished.push_back(std::move(component));
   }
   std::erase(_components, nullptr);
+}
 
+void World::FreeDoomedObjects() {
   // Children are marked while their ancestors can still be asked.
   for (const auto& object : _objects) object->_isDoomed = object->IsDoomed();
   for (const auto& object : _objects) {

@@ -30,9 +30,9 @@ class World {
   void DestroyObjectsOf(const Scene& scene);
   void DestroyEverything();
 
-  /// Rises whenever some transform gets a new parent.
+  /// Rises whenever some transform gets a new parent, and whenever something is destroyed.
   std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
-  void NoteNewParent() { ++_hierarchyVersion; }
+  void NoteHierarchyChange() { ++_hierarchyVersion; }
 
   /// Oldest first.
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
@@ -51,8 +51,10 @@ class World {
   };
 
   void Start(Component& component);
-  void FinishDoomedComponents();
-  void FreeDestroyed();
+  /// Makes their last calls; false when there was none left to finish.
+  bool FinishDoomedComponents();
+  void FreeFinishedComponents();
+  void FreeDoomedObjects();
 
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::vector<std::unique_ptr<Component>> _components;

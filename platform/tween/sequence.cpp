@@ -18,38 +18,50 @@ class SequenceBody final : public TweenBody {
     std::unique_ptr<TweenBody> body = added ? EngineState<TweenRunner>().Release(*added) : nullptr;
     if (!body) return;
     if (body->passes < 0) body->passes = 1;
-    duration = std::max(duration, _slotStart + static_cast<float>(body->TotalDuration()));
-    _steps.push_back({_slotStart, std::move(body)});
+    const float end = _slotStart + static_cast<float>(body->TotalDuration());
+    duration = std::max(duration, end);
+    _steps.push_back({_slotStart, end, std::move(body)});
+  }
+
+  void End() override {
+    TweenBody::End();
+    for (const Step& step : _steps) step.body->End();
   }
 
  private:
   struct Step {
     float start;
+    float end;
     std::unique_ptr<TweenBody> body;
   };
 
   void Apply(float progress) override {
     const float position = progress * duration;
-    if (position < _position) RewindStepsAfter(position);
-    _position = position;
-    for (const Step& step : _steps) {
-      if (isEnded || step.start > position) return;
-      if (step.body->IsActive()) step.body->Seek(position - step.start);
+    RewindStepsAfter(position);
+    // By index, since a step's callback may add steps.
+    for (std::size_t index = 0; index < _steps.size() && _steps[index].start <= position; ++index) {
+      const auto& [start, end, body] = _steps[index];
+      if (body->IsActive()) body->Seek(position >= end ? body->TotalDuration() : position - start);
     }
   }
 
-  void FinishPass() override { Apply(1); }
+  void Undo() override { RewindStepsAfter(-1); }
+
+  void FinishPass(bool wasBackwards) override {
+    if (!wasBackwards) Apply(1);
+    if (wasBackwards || loop == Loop::Restart) Undo();
+  }
 
   /// Last first, so that of two steps on one value the earlier has the last word.
   void RewindStepsAfter(float position) {
-    for (auto step = _steps.rbegin(); step != _steps.rend() && step->start > position; ++step) {
-      if (step->start <= _position && step->body->IsActive()) step->body->Seek(-1);
+    for (std::size_t count = _steps.size(); count > 0 && _steps[count - 1].start > position; --count) {
+      TweenBody& body = *_steps[count - 1].body;
+      if (body.IsActive()) body.Rewind();
     }
   }
 
-  std::vector<Step> _steps;
+  std::vector<Step> _steps;  ///< In the order in which they start.
   float _slotStart = 0;
-  float _position = 0;
 };
 
 }  // namespace

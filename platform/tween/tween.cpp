@@ -50,7 +50,7 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 }
 
 void Tween::Kill() const {
-  if (TweenBody* body = Body()) body->isEnded = true;
+  if (TweenBody* body = Body()) body->End();
 }
 
 bool Tween::IsActive() const {
@@ -107,11 +107,13 @@ void WithId(std::string_view id, const std::function<void(Tween)>& visit) {
 }
 
 void KillTweensOf(Ref<Referable> target) {
-  EngineState<TweenRunner>().ForEachActive([&](TweenBody& body) { body.isEnded = body.target == target; });
+  EngineState<TweenRunner>().ForEachActive([&](TweenBody& body) {
+    if (body.target == target) body.End();
+  });
 }
 
 void KillAll() {
-  EngineState<TweenRunner>().ForEachActive([](TweenBody& body) { body.isEnded = true; });
+  EngineState<TweenRunner>().ForEachActive([](TweenBody& body) { body.End(); });
 }
 
 }  // namespace tween

@@ -23,7 +23,9 @@ void TweenBody::Advance(float seconds) {
   const double time = elapsed + seconds * timeScale;
   const bool isAtEnd = time + kTolerance >= TotalDuration();
   Show(time, isAtEnd);
-  if (isAtEnd && !std::exchange(isEnded, true)) Notify(&Extras::onComplete);
+  if (!isAtEnd || isEnded) return;
+  End();
+  Notify(&Extras::onComplete);
 }
 
 void TweenBody::Seek(double time) {
@@ -35,6 +37,12 @@ void TweenBody::Seek(double time) {
   if (isAtEnd && !isEnded) Notify(&Extras::onComplete);
 }
 
+void TweenBody::Rewind() {
+  if (!isStarted || elapsed < 0) return;
+  elapsed = -1;
+  Undo();
+}
+
 void TweenBody::Show(double time, bool isAtEnd) {
   if (!isStarted) {
     isStarted = true;
@@ -42,22 +50,28 @@ void TweenBody::Show(double time, bool isAtEnd) {
     if (isEnded) return;
     Begin();
   }
-  const float share = passes != 1 ? LoopShare(time, isAtEnd)
-                      : isAtEnd   ? 1
-                      : time > 0  ? static_cast<float>(time) / duration
-                                  : 0;
+  float share = 1;
+  if (passes != 1) {
+    share = EnterPassAt(time, isAtEnd);
+  } else if (!isAtEnd) {
+    share = static_cast<float>(time) / duration;
+  }
   elapsed = time;
   Apply(Eased(ease, share));
 }
 
-float TweenBody::LoopShare(double time, bool isAtEnd) {
+float TweenBody::EnterPassAt(double time, bool isAtEnd) {
   if (duration == 0) return 1;
-  const double position = isAtEnd ? passes : std::fmax(time, 0) / duration;
+  const double position = isAtEnd ? passes : time / duration;
   const double pass = isAtEnd ? passes - 1 : std::floor(position);
+  const double passBefore = std::floor(std::fmax(elapsed, 0) / duration);
+  if (pass > passBefore) FinishPass(RunsBackwardsIn(passBefore));
   const auto share = static_cast<float>(position - pass);
-  if (loop == Loop::Yoyo) return std::fmod(pass, 2) == 1 ? 1 - share : share;
-  if (pass > std::floor(std::fmax(elapsed, 0) / duration)) FinishPass();
-  return share;
+  return RunsBackwardsIn(pass) ? 1 - share : share;
+}
+
+bool TweenBody::RunsBackwardsIn(double pass) const {
+  return loop == Loop::Yoyo && std::fmod(pass, 2) == 1;
 }
 
 void TweenBody::Notify(std::function<void()> Extras::*callback) const {

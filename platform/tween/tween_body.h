@@ -26,12 +26,19 @@ class TweenBody : public Referable {
 
   /// Plays on by `seconds`, and ends the tween if that completes it.
   void Advance(float seconds);
-  /// Shows the state at `time`, which a sequence may also move backwards.
+  /// Ends it where it is.
+  virtual void End() { isEnded = true; }
+
+  // For the sequence that plays it.
+
+  /// Shows the state at `time`, which may also move backwards. Arriving at the end completes it.
   void Seek(double time);
+  /// Undoes what it has done, so that it can play and complete again. It keeps its start value.
+  void Rewind();
 
   Ref<Referable> target;
-  double elapsed = 0;
-  float duration;  ///< Seconds of one pass.
+  double elapsed = 0;  ///< Negative while it is rewound.
+  float duration;      ///< Seconds of one pass.
   float timeScale = 1;
   int passes = 1;
   Loop loop = Loop::Restart;
@@ -46,13 +53,16 @@ class TweenBody : public Referable {
   virtual void Begin() {}
   /// `progress` is 0 at the start and 1 at the end; some eases overshoot.
   virtual void Apply(float progress) = 0;
-  /// Called when a restarting loop has skipped over the end of a pass.
-  virtual void FinishPass() {}
+  /// Goes back to before the start.
+  virtual void Undo() { Apply(0); }
+  /// Called when a loop has gone past the end of a pass, which may fall between two updates.
+  virtual void FinishPass(bool /*wasBackwards*/) {}
 
  private:
   void Show(double time, bool isAtEnd);
-  /// How far into its present pass a looping tween is at `time`, before easing.
-  float LoopShare(double time, bool isAtEnd);
+  /// Takes a looping tween to the pass that `time` lies in, and gives its share of it before easing.
+  float EnterPassAt(double time, bool isAtEnd);
+  bool RunsBackwardsIn(double pass) const;
   void Notify(std::function<void()> Extras::*callback) const;
 };
 

@@ -30,7 +30,7 @@ void TweenRunner::Advance() {
     if (!body || !body->IsActive()) {
       needsSweep = true;
     } else if (!console::Guarded([&] { body->Advance(body->usesRealTime ? realSeconds : gameSeconds); })) {
-      body->isEnded = true;
+      body->End();
     }
   }
   if (needsSweep) std::erase_if(_tweens, [](const auto& body) { return !body || !body->IsActive(); });

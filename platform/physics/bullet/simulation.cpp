@@ -18,7 +18,7 @@ constexpr float kFastestBody = 100;  ///< Metres, and radians, a second.
 
 /// Bullet wants the share of the speed that is lost in a second.
 float ToDamping(float drag) {
-  return 1 - std::exp(-drag);
+  return drag > 0 ? 1 - std::exp(-drag) : 0;
 }
 
 JointConstraint::End EndOn(Solid& solid, const RigidPose& frame) {

@@ -46,6 +46,12 @@ Vec3 InertiaPerKilogram(const btCollisionShape& shape, const RigidPose& pose) {
   return inertia;
 }
 
+/// Where the body's transform is, or `fallback` when that is nowhere.
+RigidPose PoseOr(const Rigidbody& body, const RigidPose& fallback) {
+  const RigidPose pose = RigidPose::Of(body.transform());
+  return pose.IsFinite() ? pose : fallback;
+}
+
 }  // namespace
 
 Solid::Solid(Rigidbody& body, float mass, std::vector<const TrackedCollider*> colliders)
@@ -78,7 +84,7 @@ Solid::Solid(const TrackedCollider& collider) : owner(collider.body.Get()), _col
 
 Solid::Solid(Rigidbody& body) : owner(&body) {
   rigid.setCollisionShape(&_compound);
-  BeDriven(RigidPose::Of(body.transform()));
+  BeDriven(PoseOr(body, {}));
 }
 
 const Solid& Solid::Of(const btCollisionObject& object) {
@@ -100,16 +106,18 @@ void Solid::SetPose(const RigidPose& pose) {
 void Solid::Drive(const Sweep& sweep) {
   if (_colliders.empty()) {
     _from = _to;
-    _to = sweep.Advance(_from, RigidPose::Of(owner->transform()));
+    _to = sweep.Advance(_from, PoseOr(*owner, _from));
   } else {
     _from = _colliders.front()->previousPose;
     _to = _colliders.front()->volume.pose;
   }
 
   const bool isStill = _from == _to;
-  const Vec3 velocity = ClampLength((_to.position - _from.position) / sweep.seconds, kHardestShove);
-  rigid.setLinearVelocity(ToBullet(velocity));
-  rigid.setAngularVelocity(ToBullet(isStill ? kZero : _from.TurnTo(_to) / sweep.seconds));
+  // Steps can fall due while no time passes, and what is moved in no time has no speed.
+  const bool travels = !isStill && sweep.seconds > 0;
+  const Vec3 velocity = travels ? (_to.position - _from.position) / sweep.seconds : kZero;
+  rigid.setLinearVelocity(ToBullet(ClampLength(velocity, kHardestShove)));
+  rigid.setAngularVelocity(ToBullet(travels ? _from.TurnTo(_to) / sweep.seconds : kZero));
   // A kinematic object that is awake keeps awake whatever it touches.
   rigid.forceActivationState(isStill && _reached == _to ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
 }

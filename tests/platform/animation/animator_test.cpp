@@ -135,4 +135,22 @@ TEST_F(AnimatorTest, ADisabledAnimatorLeavesItsBonesAlone) {
   EXPECT_EQ(X(), 3);
 }
 
+TEST_F(AnimatorTest, AnEndlessSpeedHoldsThePose) {
+  Use(AnimatorController(Travel(0, 1)));
+  animator->speed = INFINITY;
+  engine->Step(0);
+  animator->speed = 1;
+  RunSeconds(0.5f);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, SwitchingItOffAndOnFromItsOwnEventDoesNotAdvanceItTwice) {
+  Use(AnimatorController(Travel(0, 1).WithEvent(0.1f, "Blink")));
+  animator->On("Blink").Add([this] {
+    for (const bool isEnabled : {false, true}) animator->SetEnabled(isEnabled);
+  });
+  RunSeconds(0.5f);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+}
+
 }  // namespace

@@ -61,4 +61,15 @@ TEST_F(CameraDirectorTest, ItTrailsItsTargetAndTurnsToTheMiddleOfAGroup) {
   EXPECT_TRUE(IsNear(camera->transform().Forward(), Normalized({-2, 0, 3})));
 }
 
+TEST_F(CameraDirectorTest, ItHoldsStillWhileItsTargetIsNowhereAndThenFindsItAgain) {
+  Following(0, 1)->lookAt = actor;
+  RunFrames();
+  actor->SetPosition(Vec3(NAN));
+  RunFrames();
+  EXPECT_TRUE(IsNear(Position(), {0, 0, -10}));
+  actor->SetPosition({4, 0, 0});
+  RunSeconds(3);
+  EXPECT_TRUE(IsNear(Position(), {4, 0, -10}));
+}
+
 }  // namespace

@@ -132,4 +132,20 @@ TEST_F(JointTest, TheSameFallEndsInTheSamePlaceToTheLastBit) {
   EXPECT_EQ(fall(), fall());
 }
 
+TEST_F(JointTest, ABodyStaysHangingWhileWhatItHangsFromIsNowhere) {
+  const auto hook = KinematicBall("hook", {0, 5, 0}, 0.1f);
+  const auto ball = Ball("ball", {0, 4, 0}, 0.1f);
+  Build([&] {
+    const auto joint = ball->object().Add<HingeJoint>();
+    joint->connectedBody = hook;
+    joint->anchor = kUp;
+  });
+  RunFrames(2);
+  hook->transform().SetPosition(Vec3(NAN));
+  RunFrames(2);
+  hook->transform().SetPosition({0, 5, 0});
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(ball->transform().Position(), {0, 4, 0}, 0.02f));
+}
+
 }  // namespace

@@ -110,4 +110,39 @@ TEST_F(RigidbodyTest, AMovingSolidShovesASleepingBodyAtItsOwnSpeedAtAnyFrameRate
   }
 }
 
+TEST_F(RigidbodyTest, StepsThatFallDueWhileTimeStandsStillDoNoHarm) {
+  Floor();
+  const auto ball = Ball("ball", {0, 0.5f, 0});
+  engine->Step(0.03f);
+  timing::SetScale(0);
+  timing::SetPhysicsStep(0.001f);
+  RunFrames();
+  EXPECT_TRUE(IsNear(ball->transform().Position(), {0, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(RigidbodyTest, AFrameOfSeveralSecondsOrSettingsThatAreNoNumbersStillLandIt) {
+  Floor();
+  const std::array balls{Ball("plain", {0, 3, 0}), Ball("dragged", {2, 3, 0}), Ball("heavy", {4, 3, 0})};
+  balls[1]->drag = balls[1]->angularDrag = NAN;
+  balls[2]->mass = INFINITY;
+  engine->Step(5);
+  for (const auto& ball : balls)
+    EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.01f) << ball->object().name;
+}
+
+TEST_F(RigidbodyTest, TakesOverTheCollidersOfASwitchedOffBodyBelowItThatIsDestroyed) {
+  Floor();
+  const auto ball = Ball("ball", {0, 2, 0});
+  const auto foot = ball->object().CreateChild("foot", {0, -0.5f, 0});
+  foot->Add<BoxCollider>();
+  const auto footBody = foot->Add<Rigidbody>();
+  footBody->SetEnabled(false);
+  RunFrames();
+  footBody->Destroy();
+  RunFrames();
+  ball->mass = 2;
+  RunSeconds(2);
+  EXPECT_NEAR(ball->transform().Position().y, 1, 0.01f);
+}
+
 }  // namespace

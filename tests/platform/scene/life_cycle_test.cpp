@@ -41,6 +41,14 @@ struct Manager : Component {
   void OnFirstFrame() override { console::Info("managing"); }
 };
 
+/// Carries out one wish when it is destroyed.
+struct Testator : Component {
+  explicit Testator(std::function<void()> wish) : wish(std::move(wish)) {}
+  void OnDestroy() override { wish(); }
+
+  std::function<void()> wish;
+};
+
 using LifeCycleTest = EngineTest;
 
 TEST_F(LifeCycleTest, AComponentHearsItsCallsInOrderAndDiesAtTheEndOfTheFrame) {
@@ -112,6 +120,65 @@ TEST_F(LifeCycleTest, ASingletonOutlivesScenesButNotTheEngine) {
   EXPECT_EQ(TakeInfo(), (Lines{"create", "enable", "quit", "disable", "destroy"}));
   EXPECT_FALSE(first);
   EXPECT_TRUE(Manager::Instance);
+}
+
+TEST_F(LifeCycleTest, WhatIsHungOnADyingObjectDiesWithItInGoodOrder) {
+  const auto older = Spawn<Witness>();
+  const auto dying = SceneObject::Create("Dying");
+  dying->Add<Testator>([=] { older->transform().SetParent(dying->transform()); });
+  RunFrames();
+  dying->Destroy();
+  RunFrames();
+  EXPECT_EQ(CountLogged("destroy"), 1);
+  EXPECT_FALSE(older);
+}
+
+TEST_F(LifeCycleTest, AChildCanBeSavedFromItsDyingParentOnlyWhole) {
+  const auto parent = SceneObject::Create("Parent");
+  const auto halfGone = parent->CreateChild("Half gone");
+  const auto saved = parent->CreateChild("Saved");
+  halfGone->Add<Witness>("lost ");
+  parent->Add<Testator>([=] {
+    halfGone->transform().SetParent({});
+    saved->transform().SetParent({});
+  });
+  saved->Add<Witness>("saved ");
+  parent->Destroy();
+  RunFrames();
+  EXPECT_FALSE(halfGone);
+
+  TakeInfo();
+  engine->Step(0);
+  EXPECT_EQ(TakeInfo(), (Lines{"saved first", "saved frame", "saved late"}));
+}
+
+TEST_F(LifeCycleTest, ADestructorMayDestroyAndCreate) {
+  struct Owner : Component {
+    ~Owner() override {
+      owned->Destroy();
+      SceneObject::Create("Heir")->Add<Witness>("heir ");
+    }
+    Ref<SceneObject> owned;
+  };
+  const auto witness = Spawn<Witness>();
+  Spawn<Owner>([&](Owner& owner) { owner.owned = witness->object(); })->Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(witness);
+  EXPECT_EQ(CountLogged("destroy"), 1);
+  EXPECT_EQ(CountLogged("heir frame"), 1);
+}
+
+TEST_F(LifeCycleTest, WhatADyingSceneMakesGoesWithItAndTheLoadThatItAsksForComesNext) {
+  SceneObject::Create("Dying")->Add<Testator>([] {
+    SceneObject::Create("Orphan")->Add<Witness>();
+    scenes::Load("first");
+  });
+  scenes::Load("second");
+  RunFrames();
+  EXPECT_EQ(scenes::Active().name, "second");
+  EXPECT_EQ(TakeInfo(), (Lines{"create", "enable", "disable", "destroy"}));
+  RunFrames();
+  EXPECT_EQ(scenes::Active().name, "first");
 }
 
 }  // namespace

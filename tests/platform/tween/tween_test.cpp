@@ -9,6 +9,11 @@ class TweenTest : public EngineTest {
  protected:
   float X() const { return box->Position().x; }
 
+  /// A step of no length that logs `text`.
+  Tween Say(const char* text) const {
+    return tween::DelayedCall(box, 0, [text] { console::Info("{}", text); });
+  }
+
   Ref<Transform> box = SceneObject::Create("Box")->transform();
 };
 
@@ -88,6 +93,63 @@ TEST_F(TweenTest, AShakeComesBackToItsStart) {
   EXPECT_NEAR(glm::distance(box->LocalScale(), kOne), 0.5f, 0.01f);
   RunSeconds(0.5f);
   EXPECT_EQ(box->LocalScale(), kOne);
+}
+
+TEST_F(TweenTest, StepsOfNoLengthPlayOnceInEveryPassHoweverDeepTheyLie) {
+  Sequence(box)
+      .Append(Say("start"))
+      .Append(Sequence(box).Append(Say("inner")).AppendInterval(0.25f))
+      .Append(Say("end"))
+      .SetLoops(2);
+  RunSeconds(1);
+  EXPECT_EQ(TakeInfo(), (Lines{"start", "inner", "end", "start", "inner", "end"}));
+}
+
+TEST_F(TweenTest, ALongFrameIntoTheNextPassReplaysTheStepsThatItCovers) {
+  Sequence(box)
+      .Append(tween::MoveX(box, 1, 0.1f).OnComplete([] { console::Info("moved"); }))
+      .AppendInterval(0.9f)
+      .SetLoops(2);
+  engine->Step(0.5f);
+  engine->Step(1);
+  EXPECT_EQ(TakeInfo(), (Lines{"moved", "moved"}));
+  EXPECT_EQ(X(), 1);
+}
+
+TEST_F(TweenTest, AYoyoSequenceReachesItsTurnBetweenTwoFramesAndUndoesItsSteps) {
+  Sequence(box)
+      .Append(tween::MoveX(box, 1, 0.25f))
+      .Append(tween::MoveX(box, 3, 0.2f))
+      .Append(Say("turn"))
+      .SetLoops(2, Loop::Yoyo);
+  RunSeconds(1);
+  EXPECT_EQ(TakeInfo(), Lines{"turn"});
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, ALongSequenceStillCompletesItsLastStep) {
+  Sequence(box).AppendInterval(1000).Append(tween::MoveX(box, 1, 0.1f).SetEase(Ease::Linear));
+  engine->Step(1001);
+  EXPECT_EQ(X(), 1);
+}
+
+TEST_F(TweenTest, AKillFromInsideAStepLeavesEverythingWhereItIs) {
+  const auto killAll = [this] { return tween::DelayedCall(box, 0, tween::KillAll); };
+  Sequence(box).Append(Sequence(box).Append(killAll()).Append(Say("too late")));
+  RunFrames();
+  EXPECT_EQ(TakeInfo(), Lines{});
+
+  Sequence(box).AppendInterval(0.1f).Append(tween::MoveX(box, 1, 0.15f)).Append(killAll()).SetLoops(2);
+  RunSeconds(1);
+  EXPECT_EQ(X(), 1);
+}
+
+TEST_F(TweenTest, AStepMayAddToItsOwnSequence) {
+  const Sequence sequence(box);
+  sequence.Append(tween::DelayedCall(box, 0.1f, [&] { sequence.Append(Say("one")).Append(Say("two")); }))
+      .AppendInterval(0.1f);
+  RunSeconds(1);
+  EXPECT_EQ(TakeInfo(), (Lines{"one", "two"}));
 }
 
 }  // namespace
