@@ -1,6 +1,5 @@
 #include "levels/pose/baseball.h"
 
-#include "content/kit/figure/unposed_limbs.h"
 #include "content/kit/places/ballpark.h"
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
@@ -173,8 +172,6 @@ void Baseball(Scene& scene) {
 
   const auto level =
       set.Cast<LevelBaseballDodge>({.path = paths::Straight(kFinish + 1), .speed = 4.5f, .moves = Moves()});
-  using enum FigureLimb;
-  LeaveToAnimation(set.stuntman, {LeftLeg, RightLeg, LeftArm, RightArm});
   SceneObject& team = *scene.Create("Team");
   Look look = InTeamKit(looks::Girl());
   look.hair = Hair::Pigtails;

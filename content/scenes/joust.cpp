@@ -1,6 +1,5 @@
 #include "levels/pose/joust.h"
 
-#include "content/kit/figure/unposed_limbs.h"
 #include "content/kit/places/tiltyard.h"
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
@@ -219,7 +218,6 @@ void Joust(Scene& scene) {
 
   const auto level =
       set.Cast<LevelFatLadyJoust>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
-  LeaveToAnimation(set.stuntman, {FigureLimb::LeftArm, FigureLimb::RightArm});
   const Jouster first =
       Saddle(set, {0, Rgb(0x9256d9), Rgb(0xffd45e), 0.8f, 5, LevelFatLadyJoust::kLance1Struck});
   const Jouster second =

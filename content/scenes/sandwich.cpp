@@ -1,6 +1,5 @@
 #include "levels/pose/sandwich.h"
 
-#include "content/kit/figure/unposed_limbs.h"
 #include "content/kit/places/breakfast_table.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/nature.h"
@@ -177,7 +176,6 @@ void Sandwich(Scene& scene) {
 
   const auto level =
       set.Cast<LevelFatSandwich>({.path = paths::WithLeap(kLeap), .speed = 6.5f, .moves = Moves()});
-  LeaveToAnimation(set.stuntman, {FigureLimb::LeftArm, FigureLimb::RightArm});
   level->obstacle = Prop(scene, "Sandwich", OpenSandwich(), kSandwich);
   level->fattyAnimator = chef.animator;
   level->fattyDuration = 1.25f;

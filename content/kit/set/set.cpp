@@ -1,5 +1,7 @@
 #include "content/kit/set/set.h"
 
+#include <algorithm>
+
 #include "content/kit/set/pose_handle.h"
 #include "content/kit/set/second_grab_nudge.h"
 #include "game/progress/game_manager.h"
@@ -123,6 +125,13 @@ void Set::Wire(StuntScript& level, Rig& rig) {
   level.uiButton = hud.continueRect;
   level.OnFirstSequence.Add(&level, &StuntScript::FirstSequence);
   posing->ShowUpButton.Add(&level, &StuntScript::ActivateButton);
+}
+
+void Set::LeaveOthersToAnimation(const Limbs& posed) {
+  const Rig rig = RigOf(stuntman);
+  for (const Limb limb : kAllLimbs) {
+    if (std::ranges::count(posed, limb) == 0) rig.Constraint(limb).target->SetParent(rig.Bone(limb));
+  }
 }
 
 Ref<VirtualCamera> Set::Film(const Framing& framing) {

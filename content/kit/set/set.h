@@ -11,6 +11,7 @@
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
 #include "levels/pose/player_common_elements.h"
+#include "levels/pose/pose_stunt.h"
 #include "platform/render/atmosphere.h"
 #include "platform/scene/template.h"
 
@@ -60,6 +61,7 @@ class Set {
     } else {
       Wire(*level, *stuntman.object->Add<Taluvex::PlayerCommonElements>());
     }
+    if constexpr (std::derived_from<Level, Taluvex::PoseStunt>) LeaveOthersToAnimation(level->PosedLimbs());
     return level;
   }
 
@@ -126,6 +128,9 @@ class Set {
   static Ref<Taluvex::GenericTrigger> MakeTrigger(Collider& volume, std::string tag);
 
   void Wire(Taluvex::StuntScript& level, Taluvex::Rig& rig);
+  /// A pose level's fade gives weight to every limb. The targets of those that are not `posed` ride on their
+  /// own tips, so that they follow the animation all the same.
+  void LeaveOthersToAnimation(const Taluvex::Limbs& posed);
   void AddCueProbe();
   Event<>& CueAt(float distance);
   Vec3 PointAtZ(float z) const;
