@@ -1,6 +1,8 @@
 #include "levels/scripted/board_slide.h"
 
+#include "content/kit/figure/tumble.h"
 #include "content/kit/places/tropical_island.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -20,10 +22,10 @@ constexpr float kFinish = kStandstill + 7;
 constexpr float kPalm = kStandstill - 2;
 
 constexpr float kBoardSpeed = 4;
-constexpr float kBoardHeight = 1;
+constexpr float kBoardHeight = 1.11f;
 const Vec3 kBoardSize{0.75f, 0.16f, 1.45f};
-/// The board freezes with its nose just short of his hands.
-constexpr float kBoardStart = kStandstill + 1.5f + kBoardSpeed * kStandstill / kRunSpeed;
+/// The board freezes with its nose just beyond the reach of his hand, however far he bows.
+constexpr float kBoardStart = kStandstill + 1.68f + kBoardSpeed * kStandstill / kRunSpeed;
 
 constexpr const char* kKillerTag = "Killer";
 
@@ -106,10 +108,10 @@ Taluvex::CustomGameObjectEvent& LeaningPalm(Set& set) {
 
 AnimatorController Moves() {
   const Pose showingOff{.hips = {.pitch = -62},
-                        .spine = {.pitch = 46},
-                        .head = {.pitch = 12},
-                        .leftArm = {.swing = -62, .spread = 22, .bend = 10},
-                        .rightArm = {.swing = 124, .spread = 12},
+                        .spine = {.pitch = 62},
+                        .head = {.pitch = -6, .turn = 20},
+                        .leftArm = {.swing = -38, .spread = 22, .bend = 10},
+                        .rightArm = {.swing = 133, .spread = 12},
                         .leftLeg = {.swing = 27, .spread = 6, .bend = 4, .toe = 15},
                         .rightLeg = {.swing = 48, .spread = 8, .bend = 8, .toe = 20}};
   const Pose gliding{.hips = {.pitch = -80},
@@ -123,10 +125,17 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
+/// The board bowls him over backwards, and the camera draws back to keep both him and the surfer.
+void WipeOut(const Figure& stuntman, Ref<VirtualCamera> camera) {
+  Tumble(stuntman, {0, 5, -0.6f}, {-12, 0, 0});
+  tween::Field(camera, camera->distance, 8.6f, 0.8f);
+  tween::Field(camera, camera->aimOffset.z, 0.9f, 0.8f);
+}
+
 }  // namespace
 
 void BoardSlide(Scene& scene) {
-  Set set(scene, {.objective = "Lean back and lower your hand to slide under the board!",
+  Set set(scene, {.objective = "Duck your head and your hand to slide under the board!",
                   .atmosphere = places::IslandSunset()});
   places::TropicalIsland(scene);
   Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(2.2f), {.at = {0, 0.01f, kFinish - 0.6f}}));
@@ -142,8 +151,9 @@ void BoardSlide(Scene& scene) {
   const Figure surfer = Surfer(level->killerTransform->object());
   level->killerColliders = surfer.colliders;
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -10, .pitch = 8, .distance = 8.5f, .offset = {0, 0.3f, 1}});
-  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 7, .offset = {0, 1.1f, 0.55f}});
+  level->vCam1 = set.Film(
+      {.priority = 3, .yaw = -12, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
+  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6, .offset = {0, 1.05f, 0.65f}});
   level->vCam3 =
       set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
 
@@ -152,7 +162,9 @@ void BoardSlide(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &Level12::Celebrate);
   set.referee->finished.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
   set.TurnToCameraAtFinish();
-  set.KnockDown(level, 6);
+  set.KnockDown(level, 1);
+  set.OnFall().Add([level, stuntman = set.stuntman] { WipeOut(stuntman, level->vCam2); });
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
   set.OnFall().Add(surfer.animator, &Animator::SetBool, "Gloat", true);
 
   auto& clotheslined = LeaningPalm(set);

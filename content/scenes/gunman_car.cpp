@@ -1,5 +1,6 @@
 #include "levels/scripted/gunman_car.h"
 
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/street.h"
 #include "content/kit/props/vehicles.h"
@@ -80,6 +81,7 @@ void BankSquare(Scene& scene) {
            MeshBuilder()
                .Add(props::Road({.pavementWidth = 1.5f, .surface = Rgb(0x4a4d70), .pavement = Rgb(0xa5a2c8)}),
                     {.at = {0, 0, kRoad}, .turn = {0, 90, 0}})
+               .Add(props::Crossing(), {.at = {0, 0, kRoad}, .turn = {0, 90, 0}})
                .Add(terrace, {.at = {-23, 0, kRoad - 6.5f}})
                .Add(terrace, {.at = {-23, 0, kRoad + 6.5f}, .turn = {0, 180, 0}})
                .Add(terrace, {.at = {-12, 0, -4}, .turn = {0, 90, 0}})
@@ -88,7 +90,7 @@ void BankSquare(Scene& scene) {
                .Add(Paving(), {.at = {0, 0, kRoad + 17.5f}})
                .Add(Bank(), {.at = {-3, 0, 31}, .turn = {0, 180, 0}})
                .Add(props::FinishLine(), {.at = {0, 0.02f, kFinish - 0.6f}}));
-  const shape::Sphere moon{.at = {-36, 8, kRoad + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
+  const shape::Sphere moon{.at = {-36, 9, kRoad + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
   Backdrop(scene, "Moon", MeshBuilder().Sphere(moon))->Get<MeshRenderer>()->unlit = true;
   Prop(scene, "Street furniture",
        MeshBuilder()
@@ -106,6 +108,7 @@ Vehicle GetawayCar(Set& set) {
   for (const shape::Box& part : car.hull) set.Hazard(*car.object, part);
 
   Look robber = looks::Boy();
+  robber.skin = kFairSkin;
   robber.shirt = Rgb(0x2b2d3a);
   robber.motif = Motif::Stripes;
   robber.mood = Mood::Wicked;
@@ -126,7 +129,7 @@ Vehicle GetawayCar(Set& set) {
 /// Stands on the bonnet and fires into the air.
 Figure Gunman(SceneObject& car) {
   const Pose firing{.spine = {.pitch = -4},
-                    .leftArm = {.swing = 60, .spread = 40, .bend = 50},
+                    .leftArm = {.swing = 15, .spread = 50, .bend = 45},
                     .rightArm = {.swing = 150, .spread = 25, .bend = 12},
                     .legs = {.swing = 22, .spread = 10, .turn = 12, .bend = 42, .flat = true}};
   Pose recoiling = firing;
@@ -182,18 +185,28 @@ AnimatorController Moves() {
 }
 
 /// The first touch of the gunman sends him flying.
-void WireKick(Set& set, Ref<LevelNine> level) {
-  SceneObject& gunman = level->killerTransform->object();
+void WireKick(Set& set, Ref<LevelNine> level, const Figure& figure) {
+  SceneObject& gunman = *figure.object;
   auto& kicked = set.Sensor(gunman, shape::Rod{.from = {0, 0.25f, 0}, .to = {0, 1.3f, 0}, .radius = 0.22f})
                      ->onTriggerEnterCallback;
-  kicked.Add([level, dust = Emitter(gunman, effects::Puff(), {0, 0.6f, 0})](Ref<SceneObject>) {
+  kicked.Add([level, dust = Emitter(gunman, effects::Puff(), {0, 0.6f, 0}),
+              stars = DizzyStars(figure)](Ref<SceneObject>) {
     if (level->HasFallen()) return;
     // Off the car, or he would shudder with it.
     level->killerTransform->SetParent({});
     level->KillerRagdollControl(true);
     level->ApplyForce(19);
     dust->Play();
+    stars->Play();
   });
+}
+
+/// The script's own push is for the gunman, so the stuntman's is given here. The camera makes room for the
+/// gloating.
+void FlopOntoTheBonnet(LevelNine& level) {
+  Taluvex::Shove(Taluvex::LeadBody(level.colliders), kForward, 7);
+  tween::Field(level.vCam3, level.vCam3->distance, 10, 1.5f);
+  tween::Field(level.vCam3, level.vCam3->followOffset.y, 1.5f, 1.5f);
 }
 
 }  // namespace
@@ -221,22 +234,22 @@ void GunmanCar(Scene& scene) {
   level->delayBetweenMuzzleFlash = 600;
   // Aslant, so that the gunman does not land in the stuntman's way.
   level->obstacle = scene.Create("Line of the kick");
-  level->obstacle->transform().SetRotation(Euler({0, -20, 0}));
+  level->obstacle->transform().SetRotation(Euler({0, -32, 0}));
 
   level->vCam1 = set.Film({.priority = 3, .yaw = -21, .pitch = 11, .distance = 9, .offset = {0, 0.4f, 1}});
-  level->vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 7.4f, .offset = {0, 0.1f, 0.85f}});
+  level->vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 6.7f, .offset = {0, 0.2f, 0.85f}});
   level->vCam3 = set.Film(
-      {.yaw = -140, .pitch = 9, .distance = 9.2f, .offset = {-0.45f, 0.8f, 0}, .blendSeconds = 2.4f});
+      {.yaw = -140, .pitch = 9, .distance = 8.2f, .offset = {-0.45f, 0.7f, 0}, .blendSeconds = 2.4f});
 
   level->OnFirstSequence.Add(level, &LevelNine::RotateWheels);
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelNine::SecondSequence);
-  WireKick(set, level);
+  WireKick(set, level, gunman);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelNine::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelNine::Celebrate);
   set.TurnToCameraAtFinish();
   set.OnFall().Add(level, &LevelNine::RagdollControl, true);
-  // The script's own push is for the gunman, so the flop onto the bonnet is given here.
-  set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kForward, 7); });
+  set.OnFall().Add([level] { FlopOntoTheBonnet(*level); });
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

@@ -4,10 +4,10 @@
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/pinata_donkey.h"
+#include "content/kit/props/striped_rod.h"
 #include "content/kit/set/group.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
-#include "platform/math/scalar.h"
 
 namespace level_scenes {
 namespace {
@@ -16,11 +16,11 @@ using namespace kit;
 using Taluvex::LevelSeven;
 
 constexpr float kTakeOff = 11;
-constexpr float kStandstill = 12.5f;
+constexpr float kStandstill = 12.6f;
 constexpr float kStick = 13.6f;
 constexpr float kLanding = 18;
 constexpr float kFinish = 20;
-constexpr float kGlideHeight = 0.9f;
+constexpr float kGlideHeight = 0.96f;
 
 /// So far beyond the stick that his legs get to the one before his fists get to the other.
 const Vec3 kPinata{0, 1.8f, 15.15f};
@@ -90,23 +90,18 @@ Figure BlindfoldedGranny(SceneObject& cast) {
 
 /// Its forward axis points along his path, so that he tumbles on over it.
 Ref<SceneObject> Stick(Set& set, SceneObject& hand) {
-  constexpr float kBands = 7;
-  const shape::Rod stick{.from = kUp * 0.1f, .to = kDown * 1.45f, .radius = 0.075f};
-  MeshBuilder model;
-  for (float band = 0; band < kBands; ++band) {
-    model.Rod({.from = Lerp(stick.from, stick.to, band / kBands),
-               .to = Lerp(stick.from, stick.to, (band + 1) / kBands),
-               .radius = band == 0 ? 0.04f : stick.radius,
-               .color = ToInt(band) % 2 ? Rgb(0xffe135) : Rgb(0x1d2444)});
-  }
-  model.Sphere({.at = stick.to, .radius = stick.radius, .color = Rgb(0x1d2444)});
+  const shape::Rod stick{.from = kDown * 0.1f, .to = kDown * 1.45f, .radius = 0.075f, .color = Rgb(0x1d2444)};
+  const MeshBuilder model =
+      props::StripedRod(stick, 7, Rgb(0xffe135))
+          .Rod({.from = -stick.from, .to = stick.from, .radius = 0.04f, .color = stick.color})
+          .Sphere({.at = stick.to, .radius = stick.radius, .color = stick.color});
   const Ref<SceneObject> object = Prop(hand, "Stick", model, kZero, {0, -90, -25});
   set.Hazard(*object, stick);
   return object;
 }
 
 void HangPinata(Set& set, Ref<LevelSeven> level) {
-  const PinataDonkey donkey = MakePinataDonkey(set.scene, kPinata);
+  const PinataDonkey donkey = MakePinataDonkey(set.scene, kPinata, -50);
   Solid(*donkey.whole, donkey.body);
   const auto sensor = set.Sensor(*donkey.whole, donkey.body);
   sensor->onTriggerEnterCallback.Add(level, &LevelSeven::PinataBreak);
@@ -151,19 +146,22 @@ void Pinata(Scene& scene) {
   level->obstacle = Stick(set, granny.Bone(HumanBone::RightHand));
   level->successTarget = Group(scene, {set.stuntman.bones[HumanBone::Hips], baby.object->transform()});
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -8, .pitch = 13, .distance = 9, .offset = {0, 0.2f, 1.5f}});
-  level->vCam2 = set.Film({.yaw = -116, .pitch = 5, .distance = 7.3f, .offset = {0, 0, 1.05f}});
+  level->vCam1 = set.Film(
+      {.priority = 3, .yaw = -10, .pitch = 10, .distance = 11, .offset = {0, 0.3f, 1.5f}, .fieldOfView = 40});
+  level->vCam2 = set.Film({.yaw = -114, .pitch = 3, .distance = 5.7f, .offset = {0, 0, 0.58f}});
   level->vCam3 =
-      set.Film({.yaw = 192, .pitch = 9, .distance = 7.5f, .offset = {0, 0.3f, 0}, .blendSeconds = 4.2f});
+      set.Film({.yaw = 192, .pitch = 9, .distance = 6.8f, .offset = {0, 0.3f, 0}, .blendSeconds = 4.2f});
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelSeven::SecondSequence);
   set.OnReach(kLanding - 0.9f).Add(level, &LevelSeven::ActiveRun);
   Event<>& finish = set.OnFinish(kFinish);
   finish.Add(level, &LevelSeven::Celebrate);
   // The script would leave him running on the spot.
-  finish.Add([animator = set.stuntman.animator] { animator->SetBool("Celebrate", true); });
+  finish.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
   set.KnockDown(level, 8);
   set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  // An early fall would leave her frozen, with no way to gloat.
+  set.OnFall().Add([animator = granny.animator] { animator->speed = 1; });
 }
 
 }  // namespace level_scenes

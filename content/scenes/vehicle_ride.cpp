@@ -1,6 +1,7 @@
 #include "levels/scripted/vehicle_ride.h"
 
 #include "content/kit/places/big_top.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/motorbike.h"
 #include "content/kit/set/set.h"
@@ -27,7 +28,7 @@ constexpr float kEnd = kFinish + 1;
 constexpr float kStep = 0.25f;  ///< Between the points of a path or of the track.
 
 /// The hoop's half width and half height. It is wide, so that a head that ducks to one side fits too.
-const Vec3 kHoopReach{1.1f, 0.8f, 1};
+const Vec3 kHoopReach{1.18f, 0.83f, 1};
 constexpr Color kGold = Rgb(0xffc933);
 
 Vec3 TrackAt(float z) {
@@ -78,7 +79,7 @@ void Track(Scene& scene) {
       Solid(*solid, trestle);
     }
   }
-  Prop(*solid, "Humps", model.Add(props::FinishLine(), {.at = {0, 0, kFinish - 1.2f}}));
+  Prop(*solid, "Humps", model.Add(props::FinishLine(), {.at = {0, 0.03f, kFinish - 1.2f}}));
 }
 
 /// Burns alike whichever way up the bike lands.
@@ -150,7 +151,8 @@ AnimatorController Moves() {
 /// Lifts the camera and widens its view, to find him and the bike in the dip behind the hump.
 void CraneUp(Ref<VirtualCamera> camera) {
   tween::Field(camera, camera->followOffset.y, 5.5f, 1.2f).SetEase(Ease::InOutSine);
-  tween::Field(camera, camera->fieldOfView, 30, 1.2f).SetEase(Ease::InOutSine);
+  tween::Field(camera, camera->aimOffset.x, -0.8f, 1.2f).SetEase(Ease::InOutSine);
+  tween::Field(camera, camera->fieldOfView, 32, 1.2f).SetEase(Ease::InOutSine);
 }
 
 }  // namespace
@@ -173,10 +175,10 @@ void VehicleRide(Scene& scene) {
   level->carTransform = bike.object->transform();
   level->wheels = bike.wheels;
   level->firePrefab = Emitter(*bike.object, Blaze(), {0, 0.45f, 0});
-  level->obstacle = HoopOfFire(set, BikeAt(kTakeOff).y + kRise + 1.05f);
+  level->obstacle = HoopOfFire(set, BikeAt(kTakeOff).y + kRise + 1.08f);
 
-  level->vCam1 =
-      set.Film({.priority = 3, .yaw = -11, .pitch = 11, .distance = 8, .offset = {0, -0.1f, 0.6f}});
+  level->vCam1 = set.Film(
+      {.priority = 3, .yaw = -9, .pitch = 9, .distance = 10, .offset = {0, 0.1f, 0.6f}, .fieldOfView = 40});
   // It follows the carrier, so that it does not drop behind the hump when he falls.
   level->vCam2 = set.Film({.yaw = 182,
                            .pitch = 4,
@@ -193,10 +195,11 @@ void VehicleRide(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &level11::Celebrate);
   set.referee->finished.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
   set.referee->finished.Add(Emitter(*bike.object, effects::Puff(), {0, 0.1f, -0.8f}), &ParticleSystem::Play);
-  set.KnockDown(level, 1.3f);
+  set.KnockDown(level, 0.9f);
   // The script's own push is for the bike. This one drops him on the other side of the track.
   set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kRight, 3); });
   set.OnFall().Add([level] { CraneUp(level->vCam2); });
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

@@ -1,6 +1,7 @@
 #include "levels/scripted/waiters.h"
 
 #include "content/kit/places/restaurant.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -146,7 +147,7 @@ Waiter HireWaiter(Set& set, Level10& level, float side, const Look& look, const 
                                    {.turn = side > 0 ? 180.f : 0.f});
   LoadTray(set, level, *figure.object, service);
   set.Hazard(figure);
-  level.OnFirstSequence.Add([animator = figure.animator] { animator->SetBool("Walk", true); });
+  level.OnFirstSequence.Add(figure.animator, &Animator::SetBool, "Walk", true);
   return {root->transform(), figure.colliders};
 }
 
@@ -191,7 +192,7 @@ void BirthdayTable(Set& set, Level10& level) {
   level.plateRef = Prop(set.scene, "Cake", cake, at + kDown * (top + 1))->transform();
 
   const Figure granny = DinnerGuest(set.scene, looks::Granny(), at + Vec3(0.55f, 0, 0.85f), -125);
-  set.referee->finished.Add([animator = granny.animator] { animator->SetBool("Celebrate", true); });
+  set.referee->finished.Add(granny.animator, &Animator::SetBool, "Celebrate", true);
   set.referee->finished.Add(Emitter(*table, effects::Puff(kCream), {0, 1.1f, 0}), &ParticleSystem::Play);
   set.referee->finished.Add(Emitter(*table, effects::Hearts(), {0, 1.6f, 0}), &ParticleSystem::Play);
 }
@@ -235,15 +236,16 @@ void Waiters(Scene& scene) {
   level->vCam1 = set.Film(
       {.priority = 3, .yaw = -90, .pitch = 16, .distance = 5, .offset = {0.2f, 0.5f, 0}, .fieldOfView = 68});
   level->vCam2 =
-      set.Film({.yaw = 90, .pitch = 4, .distance = 6.8f, .offset = {0, -0.05f, 0}, .blendSeconds = 1.1f});
+      set.Film({.yaw = 90, .pitch = 2, .distance = 6.9f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.1f});
   level->vCam3 =
-      set.Film({.yaw = 79, .pitch = 11, .distance = 8, .offset = {0, 0.3f, 0.2f}, .blendSeconds = 2});
+      set.Film({.yaw = 79, .pitch = 11, .distance = 8, .offset = {0, 0.45f, 0.05f}, .blendSeconds = 2});
 
   set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, leap.height, kAisle}, 1.5f).Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);
   set.KnockDown(level, 5);
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

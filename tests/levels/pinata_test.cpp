@@ -43,4 +43,10 @@ TEST_F(PinataTest, AHangingLegIsCaughtBeforeHisFistsReachThePinata) {
   EXPECT_EQ(Level().grannyAnimator->CurrentState(), "Celebrate");
 }
 
+TEST_F(PinataTest, AFallWhileGrannyIsStillFrozenLetsHerCelebrate) {
+  PlayToContinue("pinata.fail");
+  ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }, 0.9f));
+  EXPECT_EQ(Level().grannyAnimator->speed, 1);
+}
+
 }  // namespace

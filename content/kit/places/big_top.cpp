@@ -1,5 +1,6 @@
 #include "content/kit/places/big_top.h"
 
+#include "content/kit/figure/head_mesh.h"
 #include "content/kit/figure/look.h"
 #include "content/kit/set/prop.h"
 
@@ -57,6 +58,44 @@ MeshBuilder Bay(int index) {
                   .color = index % 2 ? kGold : Rgb(0xe5483c)});
 }
 
+/// A gold-edged runway along z with a row of stars, which crosses a round mat.
+MeshBuilder FloorCloth() {
+  constexpr float kLength = 2 * kRingRadius;
+  const Color cloth = Rgb(0x4a3fa8);
+  MeshBuilder floor;
+  floor.Torus({.radius = 7, .thickness = 0.2f, .color = kGold, .segments = 40})
+      .Disc({.at = kUp * 0.01f, .radius = 7, .color = Rgb(0xf0cf94), .segments = 40})
+      .Plane({.at = kUp * 0.02f, .size = {2.2f, kLength}, .color = cloth});
+  for (const float x : {-1.15f, 1.15f})
+    floor.Plane({.at = {x, 0.02f, 0}, .size = {0.1f, kLength}, .color = kGold});
+  const MeshBuilder star =
+      MeshBuilder().Add(StarMesh(0.6f, kWhite), {.scale = {1, 1, 0.01f}, .turn = {-90, 180, 0}});
+  for (float z = 1 - kRingRadius; z < kRingRadius; z += 2.5f)
+    floor.Add(star, {.at = {0, 0.03f, z}, .color = kGold});
+  for (int spoke = 0; spoke < 10; ++spoke) {
+    const Vec3 turn{0, 36.f * spoke + 18, 0};
+    floor.Add(star, {.at = Euler(turn) * Vec3(0, 0.02f, 5.6f),
+                     .scale = Vec3(1.5f),
+                     .turn = turn,
+                     .color = kBrightColors[spoke % 5]});
+  }
+  return floor;
+}
+
+/// A performer's drum with a ball on it.
+MeshBuilder Pedestal(Color paint, Color ball) {
+  return MeshBuilder()
+      .Cone({.at = kUp * 0.3f,
+             .radius = 0.6f,
+             .topRadius = 0.45f,
+             .height = 0.6f,
+             .color = paint,
+             .segments = 10})
+      .Cylinder({.at = kUp * 0.62f, .radius = 0.5f, .height = 0.08f, .color = kGold, .segments = 10})
+      .Sphere({.at = kUp, .radius = 0.35f, .color = ball, .segments = 10})
+      .Torus({.at = kUp, .radius = 0.32f, .thickness = 0.12f, .turn = {20, 0, 25}, .segments = 10});
+}
+
 }  // namespace
 
 Atmosphere Limelight() {
@@ -72,7 +111,15 @@ void BigTop(Scene& scene, Vec3 middle) {
   MeshBuilder tent;
   for (int bay = 0; bay < kBays; ++bay)
     tent.Add(Bay(bay), {.at = middle, .turn = {0, 360.f * bay / kBays, 0}});
-  Backdrop(scene, "Big top", tent);
+  Backdrop(scene, "Big top", tent.Add(FloorCloth(), {.at = middle}));
+
+  MeshBuilder pedestals;
+  std::size_t color = 0;
+  for (const Vec3 at : {Vec3(-2.3f, 0, -8), Vec3(2, 0, -7), Vec3(-3, 0, -2.5f), Vec3(-3.2f, 0, 11)}) {
+    pedestals.Add(Pedestal(kBrightColors[(color + 2) % 5], kBrightColors[color]), {.at = middle + at});
+    ++color;
+  }
+  Prop(scene, "Pedestals", pedestals);
 }
 
 }  // namespace kit::places

@@ -5,7 +5,8 @@
 
 namespace kit::places {
 
-/// The inside of a circus tent around `middle`: a sawdust ring 20 m in radius, the audience, and bunting.
+/// The inside of a circus tent around `middle`: a sawdust ring 20 m in radius with a starry runway along z,
+/// the audience, and bunting.
 void BigTop(Scene& scene, Vec3 middle);
 Atmosphere Limelight();
 

@@ -1,6 +1,7 @@
 #include "content/kit/places/party_garden.h"
 
 #include <array>
+#include <cmath>
 
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
@@ -55,6 +56,43 @@ MeshBuilder CakeTable() {
       .Ellipsoid({.at = kUp * 1.62f, .size = {0.08f, 0.15f, 0.08f}, .color = kPartyColors[1]});
 }
 
+/// A gingham cloth, 3 m by 5 m.
+MeshBuilder PicnicBlanket() {
+  constexpr float kCheck = 0.5f;
+  constexpr std::array kWeave{Rgb(0xfffaf0), Rgb(0xbfe4f7), Rgb(0x7cc4ee)};
+  MeshBuilder blanket;
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      blanket.Plane({.at = Vec3(column - 2.5f, 0, row - 4.5f) * kCheck,
+                     .size = Vec2(kCheck),
+                     .color = kWeave[row % 2 + column % 2]});
+    }
+  }
+  return blanket;
+}
+
+MeshBuilder Daisy(Color petals) {
+  MeshBuilder daisy;
+  for (float heading = 0; heading < 360; heading += 72) {
+    daisy.Disc(
+        {.at = Euler({0, heading, 0}) * kForward * 0.07f, .radius = 0.05f, .color = petals, .segments = 5});
+  }
+  return daisy.Disc({.at = kUp * 0.01f, .radius = 0.04f, .color = kPartyColors[1], .segments = 5});
+}
+
+/// Daisies in a sunflower's spiral, which scatters them evenly and without rows, to 12 m from the origin.
+MeshBuilder Daisies() {
+  constexpr float kGoldenAngle = 137.5f;
+  const std::array daisies{Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffa8cf))};
+  MeshBuilder meadow;
+  for (int daisy = 0; daisy < 220; ++daisy) {
+    const Vec3 turn{0, daisy * kGoldenAngle, 0};
+    meadow.Add(daisies[daisy % daisies.size()],
+               {.at = Euler(turn) * kForward * (0.8f * std::sqrt(daisy + 0.5f)), .turn = turn});
+  }
+  return meadow;
+}
+
 MeshBuilder RopeTree(Vec3 ropeEnd) {
   const Vec3 knot{ropeEnd.x, 3.7f, ropeEnd.z};
   const Vec3 foot{ropeEnd.x - 4.2f, 0, ropeEnd.z + 0.6f};
@@ -77,12 +115,16 @@ void PartyGarden(Scene& scene, Vec3 ropeEnd) {
   garden.Add(hedge, {.at = {-8, 0, 10}, .scale = {1.15f, 1, 1}, .turn = {0, 90, 0}})
       .Add(hedge, {.at = {8, 0, 30}, .turn = {0, 180, 0}})
       .Add(hedge, {.at = {8, 0, -10}});
+  const Vec3 underTheRope{ropeEnd.x, 0, ropeEnd.z};
+  garden.Add(Daisies(), {.at = underTheRope + Vec3(0, 0.02f, -2)})
+      .Add(PicnicBlanket(), {.at = underTheRope + Vec3(0.2f, 0.04f, -0.8f), .turn = {0, 14, 0}});
   Backdrop(scene, "Garden", garden);
 
   MeshBuilder party = RopeTree(ropeEnd);
   party.Add(CakeTable(), {.at = {-3.2f, 0, 6}});
   std::size_t color = 0;
-  for (const Vec3 at : {Vec3(-2.4f, 0, 3.5f), Vec3(-1.7f, 0, 7.5f), Vec3(2.2f, 0, 3)})
+  for (const Vec3 at :
+       {Vec3(-2.4f, 0, 3.5f), Vec3(-1.7f, 0, 7.5f), Vec3(2.2f, 0, 8), Vec3(-5.5f, 0, 19), Vec3(2.6f, 0, 11)})
     party.Add(Present(color++), {.at = at, .turn = {0, at.z * 40, 0}});
   Prop(scene, "Party", party);
 }

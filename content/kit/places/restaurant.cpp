@@ -56,6 +56,20 @@ MeshBuilder Chandelier() {
           {.from = {0, 0.8f, 0}, .to = {0, kWallHeight, 0}, .radius = 0.025f, .color = kGilt, .segments = 4});
 }
 
+/// A runner along x, with gilt borders and a row of lozenges.
+MeshBuilder Carpet() {
+  const Color blue = Rgb(0x34599f);
+  MeshBuilder carpet;
+  carpet.Plane({.at = {0, 0.01f, 0}, .size = {2 * kHalfLength, 3}, .color = blue});
+  for (const float z : {-1.35f, 1.35f})
+    carpet.Plane({.at = {0, 0.02f, z}, .size = {2 * kHalfLength, 0.08f}, .color = kGilt});
+  for (float x = 1 - kHalfLength; x < kHalfLength; x += 2) {
+    carpet.Plane({.at = {x, 0.02f, 0}, .size = Vec2(1.2f), .turn = {0, 45, 0}, .color = blue.Shaded(1.25f)})
+        .Plane({.at = {x, 0.03f, 0}, .size = Vec2(0.3f), .turn = {0, 45, 0}, .color = kGilt});
+  }
+  return carpet;
+}
+
 MeshBuilder Room() {
   MeshBuilder room;
   room.Add(Wall(kHalfWidth), {.at = {kHalfLength, 0, 0}, .turn = {0, -90, 0}});
@@ -65,9 +79,7 @@ MeshBuilder Room() {
   return room.MirrorX()
       .Add(side, {.at = {0, 0, -kHalfWidth}})
       .Add(side, {.at = {0, 0, kHalfWidth}, .turn = {0, 180, 0}})
-      .Plane({.at = {0, 0.01f, 0}, .size = {2 * kHalfLength, 3}, .color = Rgb(0x34599f)})
-      .Plane({.at = {0, 0.02f, 1.35f}, .size = {2 * kHalfLength, 0.08f}, .color = kGilt})
-      .Plane({.at = {0, 0.02f, -1.35f}, .size = {2 * kHalfLength, 0.08f}, .color = kGilt});
+      .Add(Carpet());
 }
 
 MeshBuilder Chair() {

@@ -1,5 +1,6 @@
 #include "content/kit/places/tropical_island.h"
 
+#include "content/kit/figure/head_mesh.h"
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
 #include "platform/render/mesh_renderer.h"
@@ -76,6 +77,20 @@ MeshBuilder SurfShack() {
   return shack;
 }
 
+/// What bathers and the tide have left on the sand, within 2 m of the origin.
+MeshBuilder BeachLitter() {
+  MeshBuilder litter;
+  for (int stripe = 0; stripe < 7; ++stripe) {
+    litter.Plane(
+        {.at = {0, 0.01f, stripe * 0.2f}, .size = {0.7f, 0.2f}, .color = stripe % 2 ? kWhite : kTeal});
+  }
+  for (const Vec3 at : {Vec3(-0.7f, 0.01f, -0.5f), Vec3(0.5f, 0.01f, -0.35f), Vec3(-0.8f, 0.01f, 1.5f)}) {
+    litter.Add(StarMesh(0.17f, kPink), {.at = at, .turn = {-90, at.z * 70, 0}});
+  }
+  return litter.Torus(
+      {.at = {0, 0.07f, 1}, .radius = 0.2f, .thickness = 0.14f, .color = kYellow, .segments = 12});
+}
+
 MeshBuilder SeaAndBoardwalk() {
   MeshBuilder model;
   const auto water = [&model](float from, float to, Color color) {
@@ -140,7 +155,10 @@ void places::TropicalIsland(Scene& scene) {
     island.Add(palm, {.at = at, .turn = {0, at.z * 40, 0}}).Add(props::Bush(), {.at = at + kBack});
   }
   const MeshBuilder torches = MeshBuilder().Add(Torch(), {.at = {1.6f, 0, 0}}).MirrorX();
-  for (const float z : {-12, -7, 3, 33, 39}) island.Add(torches, {.at = {0, 0, z}});
+  for (const float z : {-12, 3, 33, 39}) island.Add(torches, {.at = {0, 0, z}});
+  const MeshBuilder litter = BeachLitter();
+  island.Add(litter, {.at = {2.5f, 0, 14.4f}, .turn = {0, 15, 0}})
+      .Add(litter, {.at = {-2.6f, 0, 0}, .turn = {0, -30, 0}});
   Prop(scene, "Island", island.Add(SurfShack(), {.at = {0, 0, -17}}));
 }
 

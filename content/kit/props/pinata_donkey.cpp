@@ -69,15 +69,17 @@ ParticleEffect Glow() {
   return glow;
 }
 
-Ref<SceneObject> Shards(Scene& scene, Vec3 at) {
+Ref<SceneObject> Shards(Scene& scene, Vec3 at, Quat rotation) {
   const Ref<SceneObject> holder = scene.Create("Broken Pinata", at);
+  holder->transform().SetRotation(rotation);
   for (const Piece& piece : kPieces) {
     const Ref<SceneObject> shard = Prop(*holder, "Shard", ModelOf(piece), piece.at);
     Solid(*shard, shape::Box{.size = piece.size});
     const Ref<Rigidbody> body = shard->Add<Rigidbody>();
     // Sideways, so that none is left lying in his way.
-    const float side = piece.at.x + piece.at.z * 0.1f > 0 ? 1 : -1;
-    body->SetVelocity({side * 1.6f, 2.5f + 3 * piece.at.y, 1 + 3 * piece.at.z});
+    const Vec3 outwards = rotation * piece.at;
+    const float side = outwards.x > 0 ? 1 : -1;
+    body->SetVelocity({side * 1.6f, 2.5f + 3 * outwards.y, 1 + 3 * outwards.z});
     body->SetAngularVelocity({3, 2 * side, -6 * side});
   }
   Emitter(*holder, Sweets())->playOnEnable = true;
@@ -87,7 +89,8 @@ Ref<SceneObject> Shards(Scene& scene, Vec3 at) {
 
 }  // namespace
 
-PinataDonkey MakePinataDonkey(Scene& scene, Vec3 at) {
+PinataDonkey MakePinataDonkey(Scene& scene, Vec3 at, float heading) {
+  const Vec3 turn{0, heading, 0};
   MeshBuilder donkey;
   for (const Piece& piece : kPieces) donkey.Add(ModelOf(piece), {.at = piece.at});
   donkey.Rod({.from = {0, 0.15f, 0.36f},
@@ -95,8 +98,8 @@ PinataDonkey MakePinataDonkey(Scene& scene, Vec3 at) {
               .radius = 0.02f,
               .endRadius = 0.06f,
               .color = kPaper[0]});
-  return {.whole = Prop(scene, "Pinata", donkey, at),
-          .broken = Shards(scene, at),
+  return {.whole = Prop(scene, "Pinata", donkey, at, turn),
+          .broken = Shards(scene, at, Euler(turn)),
           .glow = Emitter(*scene.Create("Glow", at), Glow()),
           .body = {.size = {0.36f, 1, 0.76f}}};
 }

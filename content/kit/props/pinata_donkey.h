@@ -4,7 +4,7 @@
 
 namespace kit {
 
-/// A paper donkey a metre long that faces -z, in its two states.
+/// A paper donkey a metre long, in its two states.
 struct PinataDonkey {
   Ref<SceneObject> whole;
   Ref<SceneObject> broken;  ///< Inactive. Switched on, it flies apart in a shower of sweets.
@@ -12,7 +12,7 @@ struct PinataDonkey {
   shape::Box body;  ///< What there is to hit, local to `whole`.
 };
 
-/// `at` is the middle of its body.
-PinataDonkey MakePinataDonkey(Scene& scene, Vec3 at);
+/// `at` is the middle of its body. It faces -z, turned by `heading` degrees about y.
+PinataDonkey MakePinataDonkey(Scene& scene, Vec3 at, float heading);
 
 }  // namespace kit

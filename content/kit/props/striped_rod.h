@@ -4,7 +4,7 @@
 
 namespace kit::props {
 
-/// `rod` in equal stripes of its own colour and white, starting with its own.
-MeshBuilder StripedRod(const shape::Rod& rod, int stripes);
+/// `rod` in equal stripes of its own colour and `other`, starting with its own.
+MeshBuilder StripedRod(const shape::Rod& rod, int stripes, Color other = kWhite);
 
 }  // namespace kit::props
