@@ -1,7 +1,9 @@
 #include "levels/pose/car_flip.h"
 
+#include "content/kit/places/rally_stage.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/nature.h"
+#include "content/kit/props/rolling_wheels.h"
 #include "content/kit/props/vehicles.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -25,66 +27,14 @@ constexpr float kWreck = 4;
 /// The height of the point that the car turns about, which is half way up it.
 constexpr float kPivot = CarSettings::kRoofHeight / 2;
 
-constexpr Color kSnow = Rgb(0xeef6ff);
-constexpr Color kGravel = Rgb(0xb99b7a);
 constexpr Color kRock = Rgb(0x7d7f8c);
 
-MeshBuilder Mountain() {
-  return MeshBuilder()
-      .Cone({.at = {0, 7, 0},
-             .radius = 24,
-             .topRadius = 8,
-             .height = 14,
-             .color = Rgb(0x7f93bd),
-             .segments = 7})
-      .Cone({.at = {0, 17.5f, 0}, .radius = 8, .height = 7, .color = kSnow, .segments = 7});
-}
-
-/// An inflated arch across the track.
-MeshBuilder RallyArch() {
-  return MeshBuilder().Torus({.radius = 4.2f,
-                              .thickness = 0.9f,
-                              .turn = {-90, 0, 0},
-                              .color = Rgb(0x2f7fe8),
-                              .arc = 180,
-                              .segments = 14});
-}
-
-/// A gravel stage through an alpine meadow.
-void RallyStage(Scene& scene) {
-  Ground(scene, Rgb(0x8cc96b));
-  MeshBuilder valley;
-  valley.Plane({.at = {0, 0.01f, 10}, .size = {5.5f, 180}, .color = kGravel})
-      .Add(props::FinishLine(5.4f), {.at = {0, 0, kFinish - 0.5f}});
-  for (const float x : {-0.8f, 0.8f}) {
-    valley.Plane({.at = {x, 0.02f, 10}, .size = {0.45f, 180}, .color = kGravel.Shaded(0.92f)});
-  }
-  for (int peak = 0; peak < 13; ++peak) {
-    const float heading = peak * 28.f;
-    valley.Add(Mountain(), {.at = Euler({0, heading, 0}) * kForward * 100.f,
-                            .scale = Vec3(1 + 0.25f * std::sin(peak * 2.4f)),
-                            .turn = {0, heading * 3, 0}});
-  }
-  const MeshBuilder pine = props::Pine();
-  for (int tree = 0; tree < 34; ++tree) {
-    const float side = tree % 4 == 0 ? 1 : -1;
-    valley.Add(pine, {.at = {side * (15 + 5 * std::sin(tree * 2.4f)), 0, tree * 2.6f - 32}});
-  }
-  Backdrop(scene, "Valley", valley);
-
-  MeshBuilder trackside;
-  trackside.Add(RallyArch(), {.at = {0, 0, kCarStart + 1}}).Add(RallyArch(), {.at = {0, 0, -13}});
-  for (const float z : {-7.f, -2.f, 3.f, 18.f, 23.f, 28.f}) {
-    for (const float x : {-3.4f, 3.4f}) {
-      trackside.Box({.at = {x, 0.25f, z}, .size = {0.7f, 0.5f, 1.3f}, .color = Rgb(0xf2cf5b), .round = 0.1f});
-    }
-  }
+MeshBuilder Boulders() {
+  MeshBuilder boulders;
   for (const float x : {-0.9f, 0.1f, 0.8f}) {
-    trackside.Add(props::Rock(kRock),
-                  {.at = {x, 0, kBoulders + x * x / 2}, .scale = Vec3(0.8f), .turn = {0, x * 90, 0}});
+    boulders.Add(props::Rock(kRock), {.at = {x, 0, x * x / 2}, .scale = Vec3(0.8f), .turn = {0, x * 90, 0}});
   }
-  Prop(scene, "Trackside", trackside);
-  FilmCrew(scene, {-6.5f, 0, 1}, {0, 0, kStandstill});
+  return boulders;
 }
 
 /// Where the car's pivot is at a moment of a clip, and how far it has turned over its nose.
@@ -108,8 +58,8 @@ AnimationClip Flight(const std::vector<CarKey>& keys) {
 /// It trips over the boulders and hangs upside down, with the edge of its roof level with his face. Then it
 /// tumbles on over him and ends on its roof.
 AnimatorController CarMoves() {
-  constexpr float kHangingZ = kStandstill + 2;
-  constexpr float kHangingHeight = 2.5f;
+  constexpr float kHangingZ = kStandstill + 2.05f;
+  constexpr float kHangingHeight = 2.43f;
   constexpr float kHangingPitch = 193;
   constexpr float kArrival = kStandstill / kSpeed - 0.03f;
   return AnimatorController(Flight({{0, kCarStart, kPivot, 0}}))
@@ -119,8 +69,9 @@ AnimatorController CarMoves() {
                            {1.65f, 17, 3.4f, 122},
                            {kArrival, kHangingZ, kHangingHeight, kHangingPitch}}))
       .Add("car2", Flight({{0, kHangingZ, kHangingHeight, kHangingPitch},
-                           {0.03f, kHangingZ - 0.2f, kHangingHeight, kHangingPitch},
-                           {0.12f, kHangingZ - 1.1f, 2.85f, 196},
+                           {0.01f, kHangingZ - 0.07f, kHangingHeight, kHangingPitch},
+                           {0.03f, kHangingZ - 0.2f, kHangingHeight + 0.12f, kHangingPitch},
+                           {0.12f, kHangingZ - 1.1f, 2.9f, 196},
                            {0.3f, 9.6f, 2.9f, 250},
                            {0.5f, 7, 1.1f, 350},
                            {0.8f, 5.5f, 2.3f, 450},
@@ -129,11 +80,27 @@ AnimatorController CarMoves() {
                            {1.4f, kWreck, kPivot, 540}}));
 }
 
+/// Racing stripes and roundels, in the space of the car.
+MeshBuilder Livery() {
+  constexpr Color kStripe = Rgb(0x2f5fd0);
+  const Vec3 door{0.88f, 0.58f, 0.3f};
+  const Vec3 sideways{0, 0, 90};
+  return MeshBuilder()
+      .Box({.at = {door.x, door.y, 0}, .size = {0.02f, 0.14f, 3.4f}, .color = kStripe})
+      .Cylinder({.at = door, .radius = 0.24f, .height = 0.05f, .turn = sideways, .segments = 14})
+      .Box({.at = door, .size = {0.07f, 0.3f, 0.07f}, .color = kStripe})
+      .Plane({.at = {0.2f, CarSettings::kRoofHeight + 0.01f, -0.3f}, .size = {0.22f, 1.7f}, .color = kStripe})
+      .Plane({.at = {0.2f, CarSettings::kBonnetHeight + 0.01f, 0}, .size = {0.22f, 3.4f}, .color = kStripe})
+      .MirrorX();
+}
+
 /// Gives the pivot, whose first child is the car.
 Ref<SceneObject> RallyCar(Set& set) {
   const Ref<SceneObject> pivot = set.scene.Create("Rally car");
   const Vehicle car = Car(set.scene, {.at = kDown * kPivot});
   car.object->transform().SetParent(pivot->transform());
+  Prop(*car.object, "Livery", Livery());
+  car.object->Add<RollingWheels>(car.wheels, car.tyres.front().at.y);
   for (const shape::Box& box : car.hull) set.Hazard(*car.object, box);
   pivot->Add<Animator>(CarMoves());
   return pivot;
@@ -179,7 +146,10 @@ ParticleEffect Blaze() {
 void CarFlip(Scene& scene) {
   Set set(scene, {.objective = "Duck under the flying car!",
                   .atmosphere = {.sunDirection = {-0.75f, -0.7f, -0.2f}}});
-  RallyStage(scene);
+  places::RallyStage(scene, kCarStart + 1);
+  Prop(scene, "Boulders", Boulders(), {0, 0, kBoulders});
+  Prop(scene, "Finish", props::FinishLine(5.4f), {0, 0, kFinish - 0.5f});
+  FilmCrew(scene, {-6.5f, 0, 1}, {0, 0, kStandstill});
 
   const auto level = set.Cast<LevelCarFlipDodge>({.path = paths::Straight(kFinish + 1),
                                                   .speed = kSpeed,
@@ -195,9 +165,9 @@ void CarFlip(Scene& scene) {
   level->burnParticle = Emitter(*scene.Create("Fire", {0, 1.3f, kWreck}), Blaze());
   level->hitParticle = Emitter(set.stuntman.Bone(HumanBone::Head), effects::Puff());
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 11, .distance = 8, .offset = {0, 0.3f, 1}});
+  level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 8, .distance = 8, .offset = {0, 0.5f, 1}});
   level->vCam2 =
-      set.Film({.priority = 2, .yaw = -78, .pitch = -2, .distance = 7.2f, .offset = {0, 0.6f, 0.85f}});
+      set.Film({.priority = 2, .yaw = -78, .pitch = 0, .distance = 7.4f, .offset = {0, 0.95f, 0.95f}});
   level->vCam3 =
       set.Film({.priority = 1, .yaw = -165, .pitch = 9, .distance = 7.5f, .offset = {0, 0.35f, 0}});
 

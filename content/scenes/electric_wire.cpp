@@ -1,9 +1,11 @@
 #include "levels/pose/electric_wire.h"
 
+#include "content/kit/places/prairie.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/motorbike.h"
-#include "content/kit/props/nature.h"
+#include "content/kit/props/rolling_wheels.h"
 #include "content/kit/props/train.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
@@ -16,16 +18,18 @@ namespace {
 using namespace kit;
 using Taluvex::LevelElectricWire;
 
-constexpr float kRampFoot = 15;
-constexpr float kRampLip = 20.5f;
-constexpr float kRampHeight = 3.6f;
-constexpr float kStandstill = 30.1f;
-constexpr float kRailway = 31.5f;
-constexpr float kPastTheWires = 34.5f;
+constexpr float kStart = -6;
+constexpr float kRampFoot = 9;
+constexpr float kRampLip = 15.5f;
+constexpr float kRampHeight = 5;
+/// So far short of where the bike stalls that it keeps pace with him, and hangs right below him.
+constexpr float kStandstill = 24.5f;
+constexpr float kRailway = kStandstill + 1.4f;
+constexpr float kPastTheWires = 35;
 
 /// The path runs this far above the tyres, so that he need not sink through the bike to lie flat on it.
 constexpr float kSaddle = 0.8f;
-constexpr float kFlightHeight = 7.15f;
+constexpr float kFlightHeight = 9.5f;
 constexpr float kHipsInFlight = 0.2f;  ///< Above the path.
 constexpr float kHalfGap = 0.65f;
 
@@ -36,17 +40,17 @@ BezierPath UpTheRampAndOver() {
   // Where the slope changes, the path does so a little before the ground under it.
   const Vec3 foot{0, kSaddle, kRampFoot - 0.24f};
   const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
-  return BezierPath({{.at = kUp * kSaddle, .straight = true},
+  return BezierPath({{.at = {0, kSaddle, kStart}, .straight = true},
                      {.at = foot + kBack * 1.2f},
                      {.at = foot + slope * 0.18f, .straight = true},
                      {.at = foot + slope},
                      {.at = {0, kFlightHeight, kStandstill - 0.2f}, .straight = true},
-                     {.at = {0, kFlightHeight, kPastTheWires - 1}},
-                     {.at = LevelElectricWire::kLanding, .in = Vec3(0, 3, -0.5f)}});
+                     {.at = {0, kFlightHeight, kRailway + 2}},
+                     {.at = LevelElectricWire::kLanding, .in = Vec3(0, 4, -2)}});
 }
 
 MeshBuilder Ramp() {
-  constexpr int kPlanks = 8;
+  constexpr int kPlanks = 10;
   constexpr Color kPaint = Rgb(0x2f7fe8);
   const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
   const Vec3 foot{0, 0, kRampFoot};
@@ -70,23 +74,6 @@ void CrashMat(Scene& scene) {
       .Disc({.at = top + kUp * 0.01f, .radius = 1.7f, .color = Rgb(0xffd02e)})
       .Disc({.at = top + kUp * 0.02f, .radius = 1.1f, .color = mat.color});
   Solid(*Prop(scene, "Crash mat", model), mat);
-}
-
-void Prairie(Scene& scene) {
-  Ground(scene, Rgb(0x86bd6e));
-  MeshBuilder land;
-  land.Add(props::Hills(Rgb(0x8a7fb0)), {.at = {0, 0, 20}})
-      .Plane({.at = {0, 0.01f, -10}, .size = {3.4f, 2 * (kRampFoot + 10)}, .color = Rgb(0x8f7358)})
-      .Add(props::Railway(150), {.at = {0, 0, kRailway}, .turn = {0, 90, 0}});
-  const MeshBuilder tree = props::Tree(Rgb(0x3f9a55));
-  for (const Vec3 at : {Vec3(-9, 0, 14), Vec3(9, 0, 46), Vec3(-12, 0, 45), Vec3(-20, 0, 22), Vec3(-7, 0, 54),
-                        Vec3(-30, 0, 42), Vec3(-16, 0, 6)}) {
-    land.Add(tree, {.at = at});
-  }
-  Backdrop(scene, "Prairie", land);
-  Prop(scene, "Ramp", Ramp());
-  CrashMat(scene);
-  FilmCrew(scene, {-4.5f, 0, 12}, {0, 0, kRampLip});
 }
 
 /// A mast beside the railway whose two arms reach over it, at the heights of the wires.
@@ -115,6 +102,20 @@ MeshBuilder Mast(float lowerWire, float upperWire) {
   return mast;
 }
 
+/// A zigzag of lightning along x, which stays so close to a wire that it is no hazard of its own.
+MeshBuilder Arcing() {
+  constexpr int kKinks = 64;
+  const auto kink = [](int index) {
+    const float side = index % 2 ? 1 : -1;
+    return Vec3((index - kKinks / 2) * 0.3f, side * (0.06f + 0.03f * std::sin(index * 2.4f)), 0.05f);
+  };
+  MeshBuilder arcing;
+  for (int index = 0; index < kKinks; ++index) {
+    arcing.Rod({.from = kink(index), .to = kink(index + 1), .radius = 0.016f, .segments = 3});
+  }
+  return arcing;
+}
+
 /// Little sparks that never stop jumping off a live wire.
 ParticleEffect Crackle() {
   ParticleEffect crackle = effects::Sparks(kSpark);
@@ -134,19 +135,16 @@ Ref<SceneObject> PowerLine(Set& set) {
   const Ref<SceneObject> line = set.scene.Create("Power line", {0, 0, kRailway});
   line->transform().SetRotation(Euler({0, 180, 0}));
   const shape::Rod cable{
-      .from = kLeft * 70.f, .to = kRight * 70.f, .radius = 0.025f, .color = Rgb(0x20233f), .segments = 6};
-  // Seen along their length, the wires need something to show where he will cross them.
-  const shape::Rod glow{.from = kLeft * 0.9f, .to = kRight * 0.9f, .radius = 0.06f, .color = kSpark};
-  const MeshBuilder model = MeshBuilder().Rod(cable).Limb(glow);
+      .from = kLeft * 70.f, .to = kRight * 70.f, .radius = 0.04f, .color = kSpark, .segments = 6};
+  const MeshBuilder model = Arcing().Rod(cable);
   for (const float height : {kLower, kUpper}) {
     const Ref<SceneObject> wire = Prop(*line, "Wire", model, kUp * height);
     wire->Get<MeshRenderer>()->unlit = true;
     set.MakeHazard(*set.Sensor(*wire, cable));
-    set.MakeHazard(*set.Sensor(*wire, glow));
     Emitter(*wire, Crackle())->playOnEnable = true;
   }
   MeshBuilder masts;
-  for (const float x : {-54, -33, -12, 9, 30}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
+  for (const float x : {-64, -40, -16, 8, 32}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
   Prop(set.scene, "Masts", masts);
   return line;
 }
@@ -163,6 +161,7 @@ void Bike(Set& set, LevelElectricWire& level, Event<>& letGo) {
   const Motorbike bike =
       MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = Rgb(0xffd02e)});
   level.bikeTransform = bike.object->transform();
+  bike.object->Add<RollingWheels>(bike.wheels, Motorbike::kWheelRadius);
   // Askew, so that it topples when it lands.
   level.bikeCollider =
       Solid(*bike.object, shape::Box{.at = {0, 0.48f, 0}, .size = {0.2f, 0.9f, 2}, .turn = {0, 0, -14}});
@@ -204,12 +203,11 @@ AnimatorController Moves() {
 
 void ElectricWire(Scene& scene) {
   Set set(scene, {.objective = "Straighten out like an arrow to fly between the live wires!",
-                  .atmosphere = {.skyTop = Rgb(0x2b3580),
-                                 .horizon = Rgb(0x9a8fd8),
-                                 .sunDirection = {-0.75f, -0.6f, 0.15f},
-                                 .sunColor = {0.46f, 0.36f, 0.22f},
-                                 .ambientSky = {0.63f, 0.63f, 0.78f}}});
-  Prairie(scene);
+                  .atmosphere = places::PrairieDusk()});
+  places::Prairie(scene, kRailway);
+  Prop(scene, "Ramp", Ramp());
+  CrashMat(scene);
+  FilmCrew(scene, {-4.5f, 0, 6}, {0, 0, kRampLip});
 
   const auto level = set.Cast<LevelElectricWire>({.path = UpTheRampAndOver(), .speed = 12, .moves = Moves()});
   level->obstacle = PowerLine(set);
@@ -219,12 +217,14 @@ void ElectricWire(Scene& scene) {
   shock.duration = 2.5f;
   level->electric = Emitter(set.stuntman.Bone(HumanBone::Spine), shock);
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -13, .pitch = 7, .distance = 8.5f, .offset = {0, 0.3f, 1}});
+  level->vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 2, .distance = 8.5f, .offset = {0, 0.6f, 1}});
+  // A long lens at the height of the gap shows the wires as two lines, with all that is safe between them.
   level->vCam2 = set.Film({.priority = 2,
-                           .yaw = -80,
-                           .pitch = 5,
-                           .distance = 6.6f,
-                           .offset = {0, 0, 0.3f},
+                           .yaw = -62,
+                           .pitch = -1,
+                           .distance = 10.5f,
+                           .offset = {0, -0.25f, 0.3f},
+                           .fieldOfView = 32,
                            .blendSeconds = 0.65f});
   level->vCam2->damping = 0.08f;
   level->vCam3 =
@@ -239,6 +239,7 @@ void ElectricWire(Scene& scene) {
   set.OnReach(kPastTheWires).Add(level, &LevelElectricWire::ActiveRun);
   set.stuntman.animator->On("Landed").Add(set.referee, &Referee::CallFinish);
   set.KnockDown(level, 9);
+  SwingOn(set.OnFall(), level->vCam2, {.yaw = -40, .pitch = 14, .distance = 11, .offset = {0, 0.5f, 0}});
 }
 
 }  // namespace level_scenes

@@ -2,6 +2,7 @@
 
 #include "content/kit/places/prison.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -37,7 +38,7 @@ Ref<SceneObject> Gate(Set& set) {
   constexpr float kHeight = 2.8f;
   constexpr float kBottom = kClosedGap - LevelPrisonBreak::kClosedHeight;
   constexpr int kBars = 8;
-  constexpr Color kSteel = Rgb(0xc3cddd);
+  constexpr Color kSteel = Rgb(0x8797c4);
 
   const shape::Box beam{.at = {0, kBottom + 0.13f, 0}, .size = {kWidth, 0.26f, 0.2f}, .color = Rgb(0xffd02e)};
   MeshBuilder model;
@@ -60,7 +61,7 @@ void SpiltSoap(Scene& scene) {
   MeshBuilder soap;
   for (float z = 1.8f; z < kSoapEnd; z += 1.1f) {
     const float wobble = std::sin(z * 2.3f);
-    soap.Disc({.at = {0.12f * wobble, 0.025f, z}, .radius = 0.85f, .color = Rgb(0x9fdcf5), .segments = 12})
+    soap.Disc({.at = {0.12f * wobble, 0.025f, z}, .radius = 0.85f, .color = Rgb(0x6fd0f5), .segments = 12})
         .Dome({.at = {wobble > 0 ? -0.75f : 0.85f, 0, z + 0.4f},
                .size = Vec3(0.3f, 0.13f, 0.36f) * (1 + 0.3f * wobble),
                .color = kSuds,
@@ -87,6 +88,7 @@ void Warder(Scene& scene) {
   fistDown.spine.pitch = 10;
   fistDown.rightArm = {.swing = 95, .spread = 15, .bend = 70};
   Look look = looks::Policeman();
+  look.skin = kFairSkin;
   look.build = Build::Heavy;
   look.mood = Mood::Wicked;
   MakeFigure(*scene.Create("Guard post", {-2.3f, 0, 12.7f}), look,
@@ -121,7 +123,7 @@ void PrisonBreak(Scene& scene) {
   places::PrisonYard(scene, kGate);
   SpiltSoap(scene);
   Warder(scene);
-  FilmCrew(scene, {-6.5f, 0, 29}, {0, 0, kGate});
+  FilmCrew(scene, {-5.5f, 0, 21}, {0, 0, kGate});
 
   // Only the end of the path stops him.
   const auto level = set.Cast<LevelPrisonBreak>(
@@ -130,17 +132,18 @@ void PrisonBreak(Scene& scene) {
   level->gateTransform = level->obstacle->transform();
   level->gateDuration = GateSeconds();
   level->hitParticle = Emitter(*scene.Create("Threshold", {0, 0.3f, kGate}), effects::Sparks());
-  level->vCam1 = set.Film({.priority = 3, .yaw = -10, .pitch = 13, .distance = 8, .offset = {0, 0.2f, 1}});
+  level->vCam1 = set.Film({.priority = 3, .yaw = -13, .pitch = 9, .distance = 8, .offset = {0, 0.5f, 1}});
   level->vCam2 =
-      set.Film({.priority = 2, .yaw = -76, .pitch = 10, .distance = 5.8f, .offset = {0, 0.55f, 0.3f}});
+      set.Film({.priority = 2, .yaw = -76, .pitch = 8, .distance = 5.8f, .offset = {0, 0.75f, 0.35f}});
+  // Slow enough to be abreast of the gate as he passes under it.
   level->vCam3 = set.Film(
-      {.priority = 1, .yaw = -48, .pitch = 11, .distance = 7, .offset = {0, 0.4f, 0}, .blendSeconds = 2});
+      {.priority = 1, .yaw = -160, .pitch = 7, .distance = 7, .offset = {0, 0.6f, 0}, .blendSeconds = 3.6f});
 
   set.ToFreezeAt(kStandstill, 2).Add(level, &LevelPrisonBreak::SecondSequence);
   set.OnReach(kSoapEnd).Add(level, &LevelPrisonBreak::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelPrisonBreak::Celebrate);
-  set.TurnToCameraAtFinish();
   set.KnockDown(level, 8);
+  SwingOn(set.OnFall(), level->vCam3, {.yaw = -66, .pitch = 9, .distance = 6, .offset = {0, 0.6f, 0}});
 }
 
 }  // namespace level_scenes

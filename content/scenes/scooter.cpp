@@ -2,7 +2,9 @@
 
 #include "content/kit/places/garden.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/props/rolling_wheels.h"
 #include "content/kit/props/vehicles.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 
@@ -32,6 +34,15 @@ BezierPath UpTheWallAndBack() {
                      {.at = {0, 1, kStandstill}}});
 }
 
+void FitWheels(SceneObject& scooter) {
+  constexpr float kRadius = 0.17f;
+  const MeshBuilder pair = MeshBuilder().Add(props::Wheel(kRadius, 0.12f), {.at = kRight * 0.34f}).MirrorX();
+  std::vector<Ref<Transform>> axles;
+  for (const float z : {-0.25f, 0.8f})
+    axles.push_back(Prop(scooter, "Wheels", pair, {0, kRadius, z})->transform());
+  scooter.Add<RollingWheels>(axles, kRadius);
+}
+
 Ref<SceneObject> MobilityScooter(Set& set) {
   constexpr Color kPaint = Rgb(0x14b8b0);
   constexpr Color kTrim = Rgb(0x39405c);
@@ -47,11 +58,8 @@ Ref<SceneObject> MobilityScooter(Set& set) {
   const shape::Box basket{
       .at = {0, 0.62f, 0.9f}, .size = {0.44f, 0.26f, 0.3f}, .color = Rgb(0xd9a35b), .round = 0.04f};
 
-  const MeshBuilder wheel = props::Wheel(0.17f, 0.12f);
   MeshBuilder model;
-  model.Add(wheel, {.at = {0.34f, 0.17f, -0.25f}})
-      .Add(wheel, {.at = {0.34f, 0.17f, 0.8f}})
-      .Rod({.from = tiller.to, .to = grip + kRight * 0.08f, .radius = 0.03f, .color = kTrim})
+  model.Rod({.from = tiller.to, .to = grip + kRight * 0.08f, .radius = 0.03f, .color = kTrim})
       .Box({.at = {0.18f, kDeck + 0.12f, -0.36f}, .size = {0.12f, 0.07f, 0.03f}, .color = Rgb(0xff3b3b)})
       .MirrorX()
       .Box(deck)
@@ -66,6 +74,7 @@ Ref<SceneObject> MobilityScooter(Set& set) {
   const Ref<SceneObject> scooter = Prop(set.scene, "Scooter", model, {0, 0, kLadyStart});
   for (const shape::Box& box : {deck, seat, backrest, basket}) set.Hazard(*scooter, box);
   set.Hazard(*scooter, tiller);
+  FitWheels(*scooter);
   return scooter;
 }
 
@@ -182,13 +191,15 @@ void Scooter(Scene& scene) {
   level->vCam1->damping = 0.1f;
   level->vCam2 =
       set.Film({.priority = 2, .yaw = -13, .pitch = 15, .distance = 6.4f, .offset = {0, -0.35f, -0.3f}});
-  level->vCam3 = set.Film({.priority = 1, .yaw = -10, .pitch = 10, .distance = 7, .offset = {0, 0.3f, 0}});
-  level->vCam3->aimOffset = {0, 0.1f, LevelMobilityScooter::kLanding - kStandstill};
+  level->vCam3 = set.Film({.priority = 1, .yaw = -10, .pitch = 8, .distance = 7, .offset = {0, 0.3f, 0}});
+  level->vCam3->aimOffset = {0, 0.3f, LevelMobilityScooter::kLanding - kStandstill};
   set.posing->isAngularOffsetExist = true;
 
   set.OnReach(kFoothold).Add(level, &LevelMobilityScooter::SecondSequence);
   set.stuntman.animator->On("Landed").Add(set.referee, &Referee::CallFinish);
   set.KnockDown(level, -1);
+  SwingOn(set.OnFall(), level->vCam2,
+          {.yaw = -24, .pitch = 14, .distance = 8.5f, .offset = {0, 0.5f, 0}, .seconds = 3});
 }
 
 }  // namespace level_scenes

@@ -2,6 +2,7 @@
 
 #include "content/kit/places/vineyard.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/sequencer.h"
@@ -30,6 +31,8 @@ constexpr float kLadysStart = kStandstill - kLadysGap - kLadysPace * kStandstill
 constexpr float kOverHim = kLadysPace * kStandstill - 0.6f;
 constexpr float kLeapHeight = 0.88f;
 const Vec3 kVat{-1.9f, 0, 17.5f};
+
+constexpr int kLeapfrogStep = 1;
 
 struct Lady {
   Ref<Path> path;
@@ -200,6 +203,9 @@ void Stomp(Scene& scene) {
   // She catches him from behind, so he goes down on his face.
   const Ref<Rigidbody> torso = set.stuntman.Bone(HumanBone::Spine).Get<Rigidbody>();
   set.OnFall().Add([torso] { Taluvex::Shove(*torso, kForward, 14); });
+  const Ref<VirtualCamera> wideShot = stunt->_stuntSequence.at(kLeapfrogStep)._virtualCameraOnEnd;
+  SwingOn(set.OnFall(), wideShot,
+          {.yaw = 335, .pitch = 15, .distance = 6.5f, .offset = {-0.3f, 0.6f, 0}, .seconds = 2});
 }
 
 }  // namespace level_scenes

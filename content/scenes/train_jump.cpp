@@ -4,12 +4,12 @@
 #include "content/kit/props/nature.h"
 #include "content/kit/props/street.h"
 #include "content/kit/props/train.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
-#include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {
 namespace {
@@ -35,24 +35,13 @@ constexpr Color kMeadow = Rgb(0x86cf62);
 constexpr Color kGirder = Rgb(0x3a6fc4);
 const Vec3 kAlongRailway{0, 90, 0};
 
-MeshBuilder Mountain() {
-  return MeshBuilder()
-      .Cone({.at = {0, 8, 0},
-             .radius = 24,
-             .topRadius = 8,
-             .height = 16,
-             .color = Rgb(0x7c8fb8),
-             .segments = 7})
-      .Cone({.at = {0, 20, 0}, .radius = 8, .height = 8, .segments = 7});
-}
-
 void Valley(Scene& scene) {
   Ground(scene, kMeadow);
   MeshBuilder valley;
   valley.Add(props::Railway(130), {.at = {-15, 0, kRailway}, .turn = kAlongRailway});
   for (const Vec3 at : {Vec3(-105, -4, 8), Vec3(-95, 0, 55), Vec3(-52, 0, 88), Vec3(-8, 0, 105),
                         Vec3(-85, 0, -40), Vec3(-48, 0, -70), Vec3(-5, 0, -85)}) {
-    valley.Add(Mountain(), {.at = at, .turn = {0, at.z * 3, 0}});
+    valley.Add(props::Mountain(), {.at = at, .turn = {0, at.z * 3, 0}});
   }
   const MeshBuilder pine = props::Pine();
   for (const Vec3 at :
@@ -238,7 +227,7 @@ void TrainJump(Scene& scene) {
   // The driver does not pull out with a stuntman on the line.
   set.OnFall().Add(timetable, &Component::SetEnabled, false);
   // The camera rises as it follows him down, so as not to end up on the platform beside him.
-  set.OnFall().Add([camera = stunt->_vCam2] { tween::Rotate(camera->transform(), {26, -96, 0}, 1.2f); });
+  SwingOn(set.OnFall(), stunt->_vCam2, {.yaw = -96, .pitch = 26, .distance = 6.6f, .offset = {0, 0.2f, 0}});
 }
 
 }  // namespace level_scenes

@@ -48,14 +48,25 @@ TEST_F(ScooterTest, SheDrivesOnTwiceAsFastAndASecondClickStillLandsHimAndComplet
   EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, LevelMobilityScooter::kLanding}));
 }
 
-TEST_F(ScooterTest, HoldingHerUpWithClickAfterClickDoesNotSaveTheUntouchedPose) {
-  PlayToContinue("scooter.fail");
-  for (int click = 0; click < 8; ++click) {
-    RunSeconds(0.5f);
-    Level().OnContinue();
+TEST_F(ScooterTest, NoRhythmOfClicksOnContinueChangesTheOutcomeOrReportsItTwice) {
+  struct Rhythm {
+    int clicks;
+    float gap;  ///< Seconds.
+  };
+  // The longer ones hold her up for more than the 3 s after which a single click completes the level.
+  const Rhythm rhythms[]{{1, 0}, {1, 0.9f}, {3, 0.2f}, {8, 0.5f}, {40, 0.1f}, {5, 0.9f}};
+  for (const auto& [take, outcome] : {std::pair{"scooter.pass", "complete"}, {"scooter.fail", "fail"}}) {
+    for (const auto& [clicks, gap] : rhythms) {
+      SCOPED_TRACE(fmt::format("{}, then {} more clicks {} s apart", take, clicks, gap));
+      PlayToContinue(take);
+      for (int click = 0; click < clicks; ++click) {
+        RunSeconds(gap);
+        Level().OnContinue();
+      }
+      Do("wait panel\nwait 5");
+      EXPECT_EQ(playtest::Outcomes(), Lines{outcome});
+    }
   }
-  Do("wait panel\nwait 3");
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
 }
 
 TEST_F(ScooterTest, AFallenStuntmanIsCarriedOffBeforeGravityTakesHold) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/props/nature.h"
+#include "content/kit/props/scatter.h"
 #include "content/kit/props/street.h"
 #include "content/kit/set/prop.h"
 
@@ -64,7 +65,9 @@ std::vector<Ref<Rigidbody>> WalledGarden(Scene& scene, float wallZ) {
   constexpr float kHouse = -11;
   Ground(scene, Rgb(0x7fd162));
   MeshBuilder grounds = props::Hills(Rgb(0x6cc070));
-  grounds.Plane({.at = {0, 0.01f, (kHouse + wallZ) / 2}, .size = {3, wallZ - kHouse}, .color = Rgb(0xf3e2b8)})
+  grounds.Add(props::Paving({3, wallZ - kHouse}, 1, Rgb(0xeedcb4)), {.at = {0, 0, (kHouse + wallZ) / 2}})
+      .Add(props::Scatter(props::Tuft(props::kLeafGreen),
+                          {.at = {0, 0, wallZ + 7}, .size = {9, 12}, .count = 60}))
       .Add(props::Building({.paint = Rgb(0xffd9e2), .floors = 2, .width = 16}), {.at = {0, 0, kHouse}})
       .Wedge({.at = {0, 6.9f, kHouse - 1.5f},
               .size = {17, 2.2f, 4},

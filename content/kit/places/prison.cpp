@@ -2,13 +2,16 @@
 
 #include "content/kit/figure/figure.h"
 #include "content/kit/props/nature.h"
+#include "content/kit/props/scatter.h"
+#include "content/kit/props/street.h"
 #include "content/kit/set/prop.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace kit::places {
 namespace {
 
-constexpr Color kStone = Rgb(0x7f8fb5);
+constexpr Color kStone = Rgb(0xb3c1de);
+constexpr Color kRoad = Rgb(0xc2ab8e);
 constexpr Color kIron = Rgb(0x39405c);
 constexpr Color kLamplight = Rgb(0xffe9a0);
 
@@ -33,6 +36,19 @@ MeshBuilder Cell() {
   return cell;
 }
 
+/// Stones that stand a little proud of a wall's face, which is at z = 0 and runs from the origin along -x.
+MeshBuilder Stonework(float length, float height) {
+  constexpr float kCourse = 0.5f;
+  MeshBuilder stonework;
+  for (int course = 1; course * kCourse < height; ++course) {
+    for (float x = 0.6f + course * 2 % 3 * 0.7f; x < length - 0.4f; x += 2.3f) {
+      stonework.Box(
+          {.at = {-x, course * kCourse, 0}, .size = {0.7f, 0.3f, 0.06f}, .color = kStone.Shaded(0.84f)});
+    }
+  }
+  return stonework;
+}
+
 MeshBuilder Watchtower() {
   MeshBuilder tower;
   tower
@@ -48,13 +64,18 @@ MeshBuilder Watchtower() {
   return tower;
 }
 
-/// The frame that a gate runs in, with a red light on each post.
+/// The frame that a gate runs in, with two red lights. Its right side is a mere rail, which hides nothing.
 MeshBuilder Gateway() {
   constexpr float kPost = kPrisonGateHalfWidth + 0.09f;
   return MeshBuilder()
-      .Box({.at = {kPost, kWallHeight / 2, 0}, .size = {0.18f, kWallHeight, 0.26f}, .color = kIron})
       .Sphere({.at = {kPost, kWallHeight + 0.4f, 0}, .radius = 0.2f, .color = Rgb(0xff3b3b), .segments = 8})
       .MirrorX()
+      .Box({.at = {-kPost, kWallHeight / 2, 0}, .size = {0.18f, kWallHeight, 0.3f}, .color = kIron})
+      .Rod({.from = {kPrisonGateHalfWidth, 0, 0},
+            .to = {kPrisonGateHalfWidth, kWallHeight, 0},
+            .radius = 0.025f,
+            .color = kIron,
+            .segments = 6})
       .Box({.at = {0, kWallHeight, 0}, .size = {2 * kPost + 0.5f, 0.5f, 0.5f}, .color = kIron});
 }
 
@@ -62,9 +83,9 @@ MeshBuilder Gateway() {
 MeshBuilder BarbedWire(int turns) {
   MeshBuilder wire;
   for (int turn = 0; turn < turns; ++turn) {
-    wire.Torus({.at = {turn * 0.42f, 0.3f, 0},
-                .radius = 0.3f,
-                .thickness = 0.03f,
+    wire.Torus({.at = {turn * 0.3f, 0.2f, 0},
+                .radius = 0.2f,
+                .thickness = 0.025f,
                 .turn = {0, turn % 2 ? 35.f : -35.f, 90},
                 .color = Rgb(0xc3cddd),
                 .segments = 10});
@@ -97,27 +118,31 @@ void NightSky(Scene& scene) {
 }  // namespace
 
 Atmosphere PrisonNight() {
-  return {.skyTop = Rgb(0x0d1440),
-          .horizon = Rgb(0x3b4a8f),
+  return {.skyTop = Rgb(0x16226e),
+          .horizon = Rgb(0x5068c8),
           .sunDirection = {-0.6f, -0.8f, 0.1f},
-          .sunColor = {0.42f, 0.4f, 0.3f},
-          .ambientSky = {0.56f, 0.6f, 0.76f},
-          .ambientGround = {0.5f, 0.5f, 0.62f},
+          .sunColor = {0.46f, 0.42f, 0.28f},
+          .ambientSky = {0.68f, 0.7f, 0.8f},
+          .ambientGround = {0.64f, 0.62f, 0.68f},
           .hazeStart = 40,
           .hazeEnd = 220};
 }
 
 void PrisonYard(Scene& scene, float gateZ) {
   constexpr int kCells = 7;
-  Ground(scene, Rgb(0x2f7a5c));
+  Ground(scene, Rgb(0x3f9c68));
   NightSky(scene);
 
-  MeshBuilder outside = props::Hills(Rgb(0x23565a));
-  outside.Plane({.at = {8, 0.01f, gateZ - 15}, .size = {24, 30}, .color = Rgb(0x5d6890)})
-      .Plane({.at = {0, 0.01f, gateZ + 30}, .size = {3.4f, 60}, .color = Rgb(0x8b8398)})
+  MeshBuilder outside = props::Hills(Rgb(0x2a6a70));
+  outside.Add(props::Paving({24, 30}, 1.2f, Rgb(0x9ea3b8)), {.at = {8, 0, gateZ - 15}})
+      .Add(props::Scatter(props::Tuft(Rgb(0x57b874)),
+                          {.at = {4.4f, 0, gateZ + 9}, .size = {5, 16}, .count = 50}))
+      .Add(props::Scatter(props::Pebble(kRoad.Shaded(0.85f)),
+                          {.at = {0, 0, gateZ + 14}, .size = {3.2f, 6}, .count = 10}))
+      .Plane({.at = {0, 0.01f, gateZ + 30}, .size = {3.4f, 60}, .color = kRoad})
       .Box({.at = {8, 2, gateZ - 28}, .size = {26, 4, 1}, .color = kStone})
       .Add(Watchtower(), {.at = {1, 0, gateZ - 28}})
-      .Add(BarbedWire(16), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
+      .Add(BarbedWire(20), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
   for (const Vec3 at : {Vec3(-13, 0, 18), Vec3(-9, 0, 22), Vec3(-18, 0, 27), Vec3(4, 0, 26),
                         Vec3(-3.5f, 0, 30), Vec3(7, 0, 33)}) {
     outside.Add(props::Pine(), {.at = at + kForward * gateZ});
@@ -133,15 +158,18 @@ void PrisonYard(Scene& scene, float gateZ) {
   MeshBuilder buildings;
   buildings.Box(wall)
       .Box(blank)
+      .Add(Stonework(wall.size.x, wall.size.y),
+           {.at = {-kPrisonGateHalfWidth - 0.2f, 0, gateZ + wall.size.z / 2}})
+      .Add(Stonework(blank.size.z, kWallHeight), {.at = {kBlockFront, 0, gateZ - 3.1f}, .turn = {0, 90, 0}})
       .Add(Gateway(), {.at = {0, 0, gateZ}})
-      .Add(Watchtower(), {.at = {-6.8f, 0, gateZ}});
+      .Add(Watchtower(), {.at = {-5.2f, 0, gateZ}});
   const auto cellZ = [=](int cell) { return gateZ - 4.6f - cell * kCellWidth; };
   const MeshBuilder cell = Cell();
   for (int each = 0; each < kCells; ++each) buildings.Add(cell, {.at = {kBlockFront, 0, cellZ(each)}});
 
   const Ref<SceneObject> prison = Prop(scene, "Prison", buildings);
   Solid(*prison, wall);
-  Inmate(*prison, cellZ(1), kDarkSkin);
+  Inmate(*prison, cellZ(1), kTanSkin);
   Inmate(*prison, cellZ(2), kFairSkin);
 }
 

@@ -1,6 +1,7 @@
 #include "content/kit/places/vineyard.h"
 
 #include "content/kit/props/nature.h"
+#include "content/kit/props/scatter.h"
 #include "content/kit/set/prop.h"
 
 namespace kit {
@@ -32,6 +33,23 @@ MeshBuilder VineRow(bool hasFruit) {
   return row;
 }
 
+/// A cart track 7 m wide, littered by the harvest.
+MeshBuilder Lane() {
+  constexpr Color kEarth = Rgb(0xe6c88f);
+  const Vec3 middle{0, 0, 12};
+  const Vec2 littered{6.6f, 36};
+  MeshBuilder lane;
+  lane.Plane({.at = {0.85f, 0.02f, 10}, .size = {0.4f, 100}, .color = kEarth.Shaded(0.93f)})
+      .MirrorX()
+      .Plane({.at = {0, 0.01f, 10}, .size = {7, 100}, .color = kEarth});
+  const MeshBuilder windfall =
+      MeshBuilder().Add(Bunch(), {.at = kUp * 0.05f, .scale = Vec3(0.6f), .turn = {0, 0, 90}});
+  return lane
+      .Add(props::Scatter(props::Tuft(kVine.Shaded(1.15f)), {.at = middle, .size = littered, .count = 23}))
+      .Add(props::Scatter(props::Pebble(kEarth.Shaded(0.85f)), {.at = middle, .size = littered, .count = 47}))
+      .Add(props::Scatter(windfall, {.at = middle, .size = littered, .count = 11}));
+}
+
 MeshBuilder Villa() {
   const Color plaster = Rgb(0xffe2a8);
   MeshBuilder villa;
@@ -59,8 +77,7 @@ Atmosphere HarvestSun() {
 void Vineyard(Scene& scene) {
   Ground(scene, Rgb(0xa9c257));
   MeshBuilder land = props::Hills(Rgb(0x93b653));
-  land.Plane({.at = {0, 0.01f, 10}, .size = {7, 100}, .color = Rgb(0xe6c88f)})
-      .Add(Villa(), {.at = {9, 0, -36}});
+  land.Add(Lane()).Add(Villa(), {.at = {9, 0, -36}});
   Backdrop(scene, "Land", land);
 
   MeshBuilder planting;

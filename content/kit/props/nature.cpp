@@ -61,6 +61,34 @@ MeshBuilder Saguaro() {
   return cactus;
 }
 
+MeshBuilder Mountain() {
+  return MeshBuilder()
+      .Cone({.at = {0, 7.5f, 0},
+             .radius = 24,
+             .topRadius = 8,
+             .height = 15,
+             .color = Rgb(0x7f93bd),
+             .segments = 7})
+      .Cone({.at = {0, 18.5f, 0}, .radius = 8, .height = 7, .color = Rgb(0xf4f9ff), .segments = 7});
+}
+
+MeshBuilder Tuft(Color color) {
+  MeshBuilder tuft;
+  for (const Vec3 tip : {Vec3(0, 0.25f, 0), Vec3(0.13f, 0.17f, 0.03f), Vec3(-0.11f, 0.19f, 0.06f)}) {
+    tuft.Rod({.to = tip, .radius = 0.04f, .endRadius = 0, .color = color, .segments = 3});
+  }
+  return tuft;
+}
+
+MeshBuilder Pebble(Color color) {
+  return MeshBuilder().Cone({.at = {0, 0.03f, 0},
+                             .radius = 0.1f,
+                             .topRadius = 0.055f,
+                             .height = 0.06f,
+                             .color = color,
+                             .segments = 5});
+}
+
 MeshBuilder Hills(Color color) {
   constexpr int kCount = 14;
   MeshBuilder hills;

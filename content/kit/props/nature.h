@@ -20,6 +20,14 @@ MeshBuilder Rock(Color color = Rgb(0x9aa0a8));
 /// A desert cactus with two arms, 3 m tall.
 MeshBuilder Saguaro();
 
+/// 48 m across and 22 m tall, with a cap of snow.
+MeshBuilder Mountain();
+
+/// Three blades of grass, 0.25 m tall.
+MeshBuilder Tuft(Color color);
+/// A stone 0.2 m across.
+MeshBuilder Pebble(Color color);
+
 /// Hills all around, some 70 m from the origin.
 MeshBuilder Hills(Color color);
 

@@ -57,6 +57,21 @@ MeshBuilder Crossing(float roadWidth) {
   return stripes.MirrorX();
 }
 
+MeshBuilder Paving(Vec2 area, float slab, Color color) {
+  const glm::ivec2 count = glm::round(area / slab);
+  const Vec2 size = area / Vec2(count);
+  MeshBuilder paving;
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const Vec2 middle = (Vec2(column, row) + 0.5f) * size - area / 2.f;
+      const int shade = (row * 3 + column * 2 + row / 3) % 5;
+      paving.Plane(
+          {.at = {middle.x, 0.01f, middle.y}, .size = size, .color = color.Shaded(1 - 0.025f * shade)});
+    }
+  }
+  return paving;
+}
+
 MeshBuilder Building(const BuildingSettings& building) {
   const float height = building.floors * kFloorHeight + 0.4f;
   const float middle = -building.depth / 2;

@@ -32,6 +32,9 @@ MeshBuilder Road(const RoadSettings& road = {});
 /// Zebra stripes, to lay across a `Road` of that width.
 MeshBuilder Crossing(float roadWidth = 8);
 
+/// Flat slabs about `slab` metres square, in shades of `color`, that cover `area` (along x and z).
+MeshBuilder Paving(Vec2 area, float slab, Color color);
+
 MeshBuilder Building(const BuildingSettings& building = {});
 /// A row of `count` buildings of mixed heights, 7 m apiece along x, that take the `paints` in turn.
 MeshBuilder Terrace(int count, std::span<const Color> paints, Color windows = BuildingSettings().windows);

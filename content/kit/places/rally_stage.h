@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// A gravel road along z through an alpine meadow, 5.5 m wide, with its starting arch at `startZ`.
+void RallyStage(Scene& scene, float startZ);
+
+}  // namespace kit::places
