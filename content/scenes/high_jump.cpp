@@ -1,8 +1,8 @@
 #include "levels/scripted/high_jump.h"
 
+#include "content/kit/places/stadium.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
-#include "content/kit/props/grandstand.h"
-#include "content/kit/props/nature.h"
 #include "content/kit/props/striped_rod.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -18,26 +18,61 @@ constexpr float kTakeOff = 10;
 constexpr float kStandstill = 11.4f;
 constexpr float kBars = 12.2f;
 constexpr float kLanding = 14.6f;
-constexpr float kFinish = 20.5f;
+constexpr float kFinish = 18.5f;
 
 constexpr float kLowerBar = 1.32f;
 constexpr float kUpperBar = 2.78f;
 constexpr float kHalfSpan = 1.3f;
 
-constexpr Color kRed = Rgb(0xf0453a);
 constexpr Color kYellow = Rgb(0xffc933);
+constexpr Color kInk = Rgb(0x27356e);
 
-void Stadium(Scene& scene) {
-  Ground(scene, Rgb(0x63c655));
-  MeshBuilder stadium = props::Hills(Rgb(0x58b868));
-  stadium.Plane({.at = {0, 0.01f, 15}, .size = {6, 70}, .color = Rgb(0x4b93e6)});
-  for (const float x : {-3, -1, 1, 3}) stadium.Plane({.at = {x, 0.02f, 15}, .size = {0.08f, 70}});
-  const MeshBuilder stand = props::Grandstand(kRed);
-  for (const float z : {3, 34, 47}) stadium.Add(stand, {.at = {-17, 0, z}});
-  stadium.Add(stand, {.at = {-5, 0, 52}, .turn = {0, 90, 0}})
-      .Add(props::FinishLine(2), {.at = {0, 0, kFinish - 0.5f}});
-  Backdrop(scene, "Stadium", stadium);
-  FilmCrew(scene, {-5.5f, 0, 23}, {0, 0, kBars});
+/// A card in the right hand of `judge`. It is marked 10, and its 1 falls off when the stuntman does.
+void ScoreCard(Set& set, const Figure& judge) {
+  const auto card = Prop(judge.Bone(HumanBone::RightHand), "Score card",
+                         MeshBuilder()
+                             .Box({.size = {0.7f, 0.55f, 0.03f}})
+                             .Torus({.at = {-0.1f, 0, 0},
+                                     .radius = 0.14f,
+                                     .thickness = 0.08f,
+                                     .turn = {90, 0, 0},
+                                     .color = kInk,
+                                     .segments = 12}),
+                         kDown * 0.3f, {180, 0, 0});
+  const auto one = Prop(*card, "One", MeshBuilder().Box({.size = {0.08f, 0.36f, 0.08f}, .color = kInk}), kRight * 0.2f);
+  card->SetActive(false);
+  set.referee->finished.Add(card, &SceneObject::SetActive, true);
+  set.OnFall().Add(card, &SceneObject::SetActive, true);
+  set.OnFall().Add(one, &SceneObject::SetActive, false);
+}
+
+/// Two judges behind a desk, who hold up their marks when the stunt is over.
+void Jury(Set& set, Vec3 at, float turn) {
+  const auto desk = Prop(set.scene, "Jury",
+                         MeshBuilder()
+                             .Box({.at = {0, 0.36f, 0.5f}, .size = {2, 0.72f, 0.5f}, .color = kInk})
+                             .Box({.at = {0, 0.74f, 0.5f}, .size = {2.1f, 0.06f, 0.6f}})
+                             .Box({.at = {0, 0.4f, 0.75f}, .size = {2, 0.12f, 0.02f}, .color = kYellow}),
+                         at, {0, turn, 0});
+  Pose marking = poses::Standing();
+  marking.arms = {.spread = 8};
+  marking.rightArm = {.swing = 172, .spread = 8};
+  const AnimatorController moves = AnimatorController(clips::Idle()).When("Mark", Hold(marking));
+  for (const auto& [look, x] : {std::pair(looks::Granny(), 0.5f), std::pair(looks::Waiter(), -0.5f)}) {
+    const Figure judge = MakeFigure(*desk, look, moves, {.name = "Judge", .at = kRight * x, .ragdoll = false});
+    ScoreCard(set, judge);
+    const auto mark = [animator = judge.animator] { animator->SetBool("Mark", true); };
+    set.referee->finished.Add(mark);
+    set.OnFall().Add(mark);
+  }
+}
+
+void DressTheStadium(Set& set) {
+  // The scoreboard is behind him at the standstill.
+  places::Stadium(set.scene, kBars + 2.6f);
+  Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(3.6f), {.at = {0, 0, kFinish - 0.5f}}));
+  FilmCrew(set.scene, {-4.5f, 0, 23}, {0, 0, kBars});
+  Jury(set, {-3.3f, 0, 7.6f}, 35);
 }
 
 Ref<SceneObject> Uprights(Scene& scene) {
@@ -57,7 +92,7 @@ Ref<SceneObject> Uprights(Scene& scene) {
 /// A striped bar that comes down with the stuntman.
 void Bar(Set& set, float height) {
   const shape::Rod bar{
-      .from = {-kHalfSpan + 0.06f, 0, 0}, .to = {kHalfSpan - 0.06f, 0, 0}, .radius = 0.06f, .color = kRed};
+      .from = {-kHalfSpan + 0.06f, 0, 0}, .to = {kHalfSpan - 0.06f, 0, 0}, .radius = 0.06f, .color = Rgb(0xff9f1c)};
   const Ref<SceneObject> object = Prop(set.scene, "Bar", props::StripedRod(bar, 9), {0, height, kBars});
   set.Hazard(*object, bar);
   const Ref<Rigidbody> body = HeldBody(*object, 4);
@@ -65,18 +100,27 @@ void Bar(Set& set, float height) {
   set.OnFall().Add(body, &Rigidbody::SetKinematic, false);
 }
 
-AnimatorController Moves() {
-  const Pose reaching{.aloft = true,
+/// "Blend" takes him from the take-off into the stride in which he freezes, and after Continue "Blend2" spreads
+/// his arms for the landing.
+Motion Leap() {
+  const Pose striding{.aloft = true,
+                      .head = {.turn = 45},
                       .arms = {.swing = -35, .spread = 30, .bend = 15},
                       .legs = {.toe = 25},
                       .leftLeg = {.swing = 32, .bend = 18},
                       .rightLeg = {.swing = -20, .bend = 18}};
-  Pose dropping = reaching;
+  Pose dropping = striding;
+  dropping.head = {};
   dropping.arms = {.swing = -30, .spread = 70, .bend = 10};
+  Motion leap = Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {1, striding}}), Hold(dropping)});
+  leap.timeParameter = "Blend";
+  return leap;
+}
+
+AnimatorController Moves() {
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run())
-      .When("Jump",
-            Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {0.18f, reaching}}), Hold(dropping)}))
+      .When("Jump", Leap())
       .When("JumpDown", clips::Land().Lasting(0.3f), {.fade = 0.05f, .then = "Run"})
       .When("Celebrate", clips::Celebrate());
 }
@@ -85,7 +129,7 @@ AnimatorController Moves() {
 
 void HighJump(Scene& scene) {
   Set set(scene, {.objective = "Lift your feet and duck your head to fit between the bars!"});
-  Stadium(scene);
+  DressTheStadium(set);
   Bar(set, kLowerBar);
   Bar(set, kUpperBar);
 
@@ -94,14 +138,17 @@ void HighJump(Scene& scene) {
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
        .moves = Moves()});
   level->obstacle = Uprights(scene);
-  level->vCam1 = set.Film({.priority = 2, .yaw = -14, .pitch = 12, .distance = 8, .offset = {0, 0.2f, 1}});
-  level->vCam2 = set.Film({.yaw = -62, .pitch = 3, .distance = 7, .offset = {0, 0.15f, 0.45f}});
+  level->vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 9, .distance = 7.6f, .offset = {0, 0.45f, 0.5f}});
+  level->vCam2 = set.Film({.yaw = -73, .pitch = 2, .distance = 6.3f, .offset = {0, 0.05f, 0.4f}});
+  // The first camera takes over again at Continue. From behind it would have to follow him through the bars.
+  set.hud.continueButton->onClick.Add(Ref(&level->vCam1->transform()), &Transform::SetRotation, Euler({6, -160, 0}));
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelTwoTest::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelTwoTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelTwoTest::Celebrate);
   set.TurnToCameraAtFinish();
   set.KnockDown(level, 9);
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

@@ -11,6 +11,7 @@
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {
 namespace {
@@ -24,7 +25,7 @@ constexpr float kGap = 1.05f;  // From his hips to the bumper, at the standstill
 constexpr float kClearOfTheTruck = kStandstill + kGap + TruckSettings::kLength + 0.8f;
 constexpr float kFinish = 27;
 
-constexpr float kHeadroom = 0.9f;
+constexpr float kHeadroom = 0.76f;
 constexpr float kUnderside = 1.12f;
 
 void Avenue(Scene& scene) {
@@ -37,18 +38,20 @@ void Avenue(Scene& scene) {
                .Add(props::Crossing(10), {.at = {0, 0, 4}})
                .Add(props::FinishLine(9), {.at = {0, 0.015f, kFinish - 0.5f}})
                .Add(props::Terrace(13, kPaints), {.at = {-8, 0, kMiddle + 7}, .turn = {0, 90, 0}})
+               .Add(props::Terrace(13, kPaints), {.at = {8, 0, kMiddle + 7}, .turn = {0, -90, 0}})
                .Add(props::Hills(Rgb(0x6fbf73)), {.at = {0, 0, kMiddle}}));
 
   MeshBuilder kerbside;
   for (const float z : {-4, 8, 20, 32, 44}) {
     kerbside.Add(props::StreetLamp(), {.at = {-5.5f, 0, z}, .turn = {0, 90, 0}})
-        .Add(props::Tree(), {.at = {11.5f, 0, z + 8}});
+        .Add(props::StreetLamp(), {.at = {7, 0, z - 2}, .turn = {0, -90, 0}})
+        .Add(props::Tree(), {.at = {-6.2f, 0, z - 5}, .scale = Vec3(0.8f)});
   }
   for (const float z : {2, 6, 10, 21, 25, 29}) kerbside.Add(props::TrafficCone(), {.at = {-3.6f, 0, z}});
   kerbside.Add(props::Hydrant(), {.at = {-5.6f, 0, 11}})
       .Add(props::ParkedCar(Rgb(0x58c48a)), {.at = {-3.4f, 0, -2}, .turn = {0, 180, 0}});
   Prop(scene, "Kerbside", kerbside);
-  FilmCrew(scene, {-5.8f, 0, 23.5f}, {0, 0, 20});
+  FilmCrew(scene, {-3.2f, 0, 36}, {0, 0, 20});
 }
 
 /// The striped bar that hangs from the bumper. It is the truck's lowest part, so whatever has cleared it is
@@ -89,9 +92,9 @@ AnimatorController Moves() {
                      .spine = {.pitch = 30},
                      .head = {.turn = 75},
                      .leftArm = {.swing = 215, .spread = 35, .bend = 10},
-                     .rightArm = {.swing = 125, .spread = 28, .bend = 10},
+                     .rightArm = {.swing = 140, .spread = 28, .bend = 10},
                      .leftLeg = {.swing = 52, .spread = 5, .bend = 4, .toe = 20},
-                     .rightLeg = {.swing = 80, .spread = 14, .bend = 6}};
+                     .rightLeg = {.swing = 102, .spread = 8, .bend = 4}};
   // The player's pose fades while he is still under the truck, so what it fades into must be flat by then.
   const Motion slide = Motion::Blend("Blend", {Hold(flat), Hold(flat), Hold(alarmed)});
   return AnimatorController(clips::Idle())
@@ -111,10 +114,16 @@ Ref<ParticleSystem> SlideSparks(Set& set) {
   return Emitter(set.carrier->object(), sparks, {0, 0.03f, -0.1f});
 }
 
+/// After a fall `camera` swings round him, to see the truck off down the street. This must be wired after the
+/// knock-down, which ends every tween.
+void SwingAfterTheTruck(Set& set, Ref<VirtualCamera> camera) {
+  set.OnFall().Add([camera] { tween::Rotate(camera->transform(), {5, -168, 0}, 0.7f).SetEase(Ease::OutSine); });
+}
+
 }  // namespace
 
 void TruckSlide(Scene& scene) {
-  Set set(scene, {.objective = "Get your head back and lie flat to slide under the truck!",
+  Set set(scene, {.objective = "Lie back and drop your leg to slide under the truck!",
                   .atmosphere = {.sunDirection = {-0.7f, -0.65f, 0.25f}}});
   Avenue(scene);
 
@@ -122,10 +131,11 @@ void TruckSlide(Scene& scene) {
       set.Cast<LevelThreeTest>({.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()});
   SendTheTruck(set, *level);
   level->obstacle = set.path->object();
-  level->vCam1 = set.Film({.priority = 2, .yaw = -7, .pitch = 11, .distance = 8.5f, .offset = {0, 0.3f, 1}});
-  level->vCam2 = set.Film({.yaw = -66, .pitch = 5, .distance = 6, .offset = {0, 0.7f, 0.3f}});
+  level->vCam1 = set.Film({.priority = 2, .yaw = -7, .pitch = 9, .distance = 8, .offset = {0, 0.45f, 1}});
+  level->vCam2 = set.Film({.yaw = -70, .pitch = 2, .distance = 5.6f, .offset = {0, 0.85f, 0.25f}});
+  // Low and straight behind him, so that it follows him between the wheels.
   level->vCam3 =
-      set.Film({.yaw = -104, .pitch = 0, .distance = 7.2f, .offset = {0, 0.55f, 0.4f}, .blendSeconds = 2});
+      set.Film({.yaw = -4, .pitch = -3, .distance = 5.5f, .offset = {0, 0.65f, 0}, .blendSeconds = 1.5f});
 
   const Ref<ParticleSystem> sparks = SlideSparks(set);
   set.OnReach(kStandstill + 0.5f).Add(sparks, &ParticleSystem::Play);
@@ -138,6 +148,7 @@ void TruckSlide(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &LevelThreeTest::Celebrate);
   set.TurnToCameraAtFinish();
   set.KnockDown(level, 20);
+  SwingAfterTheTruck(set, level->vCam3);
   set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/mesh_builder.h"
+#include "platform/scene/scene.h"
+
+namespace kit::places {
+
+/// The dusty main street of a frontier town, along z from -12 to 36. The boardwalk on the -x side begins at
+/// x = -4; the other side is clear out to x = 8, for a camera to swing through.
+void WesternTown(Scene& scene);
+
+}  // namespace kit::places
+
+namespace kit::props {
+
+/// 0.7 m tall and 1 m across.
+MeshBuilder Barrel();
+
+}  // namespace kit::props
