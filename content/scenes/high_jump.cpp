@@ -4,6 +4,7 @@
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/striped_rod.h"
+#include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -38,8 +39,10 @@ void ScoreCard(Set& set, const Figure& judge) {
                                      .turn = {90, 0, 0},
                                      .color = kInk,
                                      .segments = 12}),
-                         kDown * 0.3f, {180, 0, 0});
-  const auto one = Prop(*card, "One", MeshBuilder().Box({.size = {0.08f, 0.36f, 0.08f}, .color = kInk}), kRight * 0.2f);
+                         kDown * 0.36f, {180, 0, 0});
+  const auto one =
+      Prop(*card, "One", MeshBuilder().Box({.size = {0.08f, 0.36f, 0.08f}, .color = kInk}), kRight * 0.2f);
+  card->transform().SetLocalScale(1.2f);
   card->SetActive(false);
   set.referee->finished.Add(card, &SceneObject::SetActive, true);
   set.OnFall().Add(card, &SceneObject::SetActive, true);
@@ -59,7 +62,8 @@ void Jury(Set& set, Vec3 at, float turn) {
   marking.rightArm = {.swing = 172, .spread = 8};
   const AnimatorController moves = AnimatorController(clips::Idle()).When("Mark", Hold(marking));
   for (const auto& [look, x] : {std::pair(looks::Granny(), 0.5f), std::pair(looks::Waiter(), -0.5f)}) {
-    const Figure judge = MakeFigure(*desk, look, moves, {.name = "Judge", .at = kRight * x, .ragdoll = false});
+    const Figure judge =
+        MakeFigure(*desk, look, moves, {.name = "Judge", .at = kRight * x, .ragdoll = false});
     ScoreCard(set, judge);
     const auto mark = [animator = judge.animator] { animator->SetBool("Mark", true); };
     set.referee->finished.Add(mark);
@@ -72,7 +76,7 @@ void DressTheStadium(Set& set) {
   places::Stadium(set.scene, kBars + 2.6f);
   Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(3.6f), {.at = {0, 0, kFinish - 0.5f}}));
   FilmCrew(set.scene, {-4.5f, 0, 23}, {0, 0, kBars});
-  Jury(set, {-3.3f, 0, 7.6f}, 35);
+  Jury(set, {-3, 0, 9}, 25);
 }
 
 Ref<SceneObject> Uprights(Scene& scene) {
@@ -91,8 +95,10 @@ Ref<SceneObject> Uprights(Scene& scene) {
 
 /// A striped bar that comes down with the stuntman.
 void Bar(Set& set, float height) {
-  const shape::Rod bar{
-      .from = {-kHalfSpan + 0.06f, 0, 0}, .to = {kHalfSpan - 0.06f, 0, 0}, .radius = 0.06f, .color = Rgb(0xff9f1c)};
+  const shape::Rod bar{.from = {-kHalfSpan + 0.06f, 0, 0},
+                       .to = {kHalfSpan - 0.06f, 0, 0},
+                       .radius = 0.07f,
+                       .color = Rgb(0xf0453a)};
   const Ref<SceneObject> object = Prop(set.scene, "Bar", props::StripedRod(bar, 9), {0, height, kBars});
   set.Hazard(*object, bar);
   const Ref<Rigidbody> body = HeldBody(*object, 4);
@@ -100,8 +106,8 @@ void Bar(Set& set, float height) {
   set.OnFall().Add(body, &Rigidbody::SetKinematic, false);
 }
 
-/// "Blend" takes him from the take-off into the stride in which he freezes, and after Continue "Blend2" spreads
-/// his arms for the landing.
+/// "Blend" takes him from the take-off into the stride in which he freezes, and after Continue "Blend2"
+/// spreads his arms for the landing.
 Motion Leap() {
   const Pose striding{.aloft = true,
                       .head = {.turn = 45},
@@ -125,10 +131,21 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
+/// The run-up's camera takes over again at Continue. From behind it would have to follow him through the
+/// bars, so it has moved round by then. At the finish it steps aside, lest he hide the jury.
+void FilmTheLandingFromAhead(Set& set, Ref<VirtualCamera> camera) {
+  constexpr float kDistance = 6.8f;
+  const Vec3 offset = kUp * 0.45f;
+  SwingOn(set.hud.continueButton->onClick, camera,
+          {.yaw = -160, .pitch = 6, .distance = kDistance, .offset = offset, .seconds = 0});
+  SwingOn(set.referee->finished, camera, {.yaw = -177, .pitch = 6, .distance = kDistance, .offset = offset});
+}
+
 }  // namespace
 
 void HighJump(Scene& scene) {
-  Set set(scene, {.objective = "Lift your feet and duck your head to fit between the bars!"});
+  Set set(scene, {.objective = "Lift your feet and duck your head to fit between the bars!",
+                  .atmosphere = {.sunDirection = {-0.6f, -0.8f, -0.25f}}});
   DressTheStadium(set);
   Bar(set, kLowerBar);
   Bar(set, kUpperBar);
@@ -138,15 +155,13 @@ void HighJump(Scene& scene) {
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
        .moves = Moves()});
   level->obstacle = Uprights(scene);
-  level->vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 9, .distance = 7.6f, .offset = {0, 0.45f, 0.5f}});
+  level->vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 17, .distance = 8, .offset = {0, 0.2f, 0.8f}});
   level->vCam2 = set.Film({.yaw = -73, .pitch = 2, .distance = 6.3f, .offset = {0, 0.05f, 0.4f}});
-  // The first camera takes over again at Continue. From behind it would have to follow him through the bars.
-  set.hud.continueButton->onClick.Add(Ref(&level->vCam1->transform()), &Transform::SetRotation, Euler({6, -160, 0}));
+  FilmTheLandingFromAhead(set, level->vCam1);
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelTwoTest::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelTwoTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelTwoTest::Celebrate);
-  set.TurnToCameraAtFinish();
   set.KnockDown(level, 9);
   set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }

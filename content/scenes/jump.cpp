@@ -28,7 +28,8 @@ void Cowhand(Set& set, Look look, Color felt, Vec3 at, float turn) {
           .Lathe({.profile = {{0, 0}, {0.3f, 0}, {0.42f, 0.07f}, {0.22f, 0.05f}, {0.17f, 0.28f}, {0, 0.25f}},
                   .color = felt,
                   .segments = 12})
-          .Cylinder({.at = kUp * 0.08f, .radius = 0.225f, .height = 0.06f, .color = look.shirt, .segments = 12});
+          .Cylinder(
+              {.at = kUp * 0.08f, .radius = 0.225f, .height = 0.06f, .color = look.shirt, .segments = 12});
   Prop(Onlooker(set, look, at, turn).Bone(HumanBone::Head), "Hat", hat, kUp * 0.12f, {-8, 0, 0});
 }
 
@@ -36,13 +37,15 @@ void DressTheStreet(Set& set) {
   places::WesternTown(set.scene);
   Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(), {.at = {0, 0, kFinish - 0.6f}}));
   FilmCrew(set.scene, {-2.7f, 0, 26}, {0, 0, kApex});
-  Cowhand(set, {.build = Build::Heavy, .shirt = Rgb(0x3f7fd0), .moustache = true}, Rgb(0x7a4a2a), {-2.9f, 0, 8.6f}, 50);
-  Cowhand(set, {.skin = kDarkSkin, .shirt = Rgb(0xffc933), .hair = Hair::Pigtails}, Rgb(0xfff0d2), {-3.2f, 0, 15.6f}, 65);
+  Cowhand(set, {.build = Build::Heavy, .shirt = Rgb(0x3f7fd0), .moustache = true}, Rgb(0x7a4a2a),
+          {-2.9f, 0, 12}, 60);
+  Cowhand(set, {.skin = kDarkSkin, .shirt = Rgb(0xffc933), .hair = Hair::Pigtails}, Rgb(0xfff0d2),
+          {-3, 0, 18}, 70);
 }
 
 /// A prickly ball in a barrel, as high as the jumping stuntman's knees.
 Ref<SceneObject> PottedCactus(Set& set, Vec3 at) {
-  const shape::Sphere ball{.at = {0, 1.05f, 0}, .radius = 0.5f, .color = Rgb(0x3fae4f), .segments = 16};
+  const shape::Sphere ball{.at = {0, 1.02f, 0}, .radius = 0.48f, .color = Rgb(0x3fae4f), .segments = 16};
   MeshBuilder model = props::Barrel().Sphere(ball);
   for (const float pitch : {10, -18, -45, -70}) {
     for (float heading = pitch; heading < 360 + pitch; heading += pitch < -60 ? 72 : 36) {
@@ -83,9 +86,10 @@ void Jump(Scene& scene) {
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.1f, .end = kFinish + 2}),
        .moves = Moves()});
   level->obstacle = PottedCactus(set, {0, 0, kApex + 0.95f});
-  level->vCam1 = set.Film({.priority = 3, .yaw = -10, .pitch = 11, .distance = 8.5f, .offset = {0, 0.4f, 1.5f}});
+  level->vCam1 =
+      set.Film({.priority = 3, .yaw = -10, .pitch = 12, .distance = 8.5f, .offset = {0, 0.15f, 1.5f}});
   level->vCam2 =
-      set.Film({.yaw = 184, .pitch = 6, .distance = 6.4f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
+      set.Film({.yaw = 184, .pitch = 13, .distance = 6.2f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
   level->vCam3 = set.Film({.yaw = 212, .pitch = 7, .distance = 6.5f, .offset = {0, 0.45f, 0}});
 
   // He faces the camera, so his left leg is the one on the hint's right.

@@ -1,6 +1,7 @@
 #include "levels/scripted/shower_roll.h"
 
 #include "content/kit/places/bathing_beach.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -21,7 +22,7 @@ constexpr float kSurfboards = 16.3f;
 constexpr float kBackOnHisFeet = 19;
 constexpr float kShowers = 22.5f;
 
-constexpr float kHalfGap = 0.63f;
+constexpr float kHalfGap = 0.67f;
 constexpr float kBatherX = -1.5f;
 constexpr Color kChrome = Rgb(0xc9d6e2);
 
@@ -167,10 +168,10 @@ void ShowerRoll(Scene& scene) {
        .moves = Moves()});
   level->obstacle = Slipway(scene);
   level->showerGirlAnimator = bather.animator;
-  level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1.5f}});
+  level->vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1.5f}});
   level->vCam2 =
       set.Film({.yaw = -4, .pitch = 19, .distance = 5.8f, .offset = {0, 1.1f, 0}, .subject = set.carrier});
-  level->vCam3 = set.Film({.yaw = -24, .pitch = 13, .distance = 7, .offset = {0, 0.4f, 0}});
+  level->vCam3 = set.Film({.yaw = -24, .pitch = 13, .distance = 6.2f, .offset = {0, 0.4f, 0}});
   level->vCam4 = set.Film(
       {.yaw = -8, .pitch = 7, .distance = 7, .offset = {kBatherX / 2, 1.45f, 0}, .subject = set.carrier});
   set.posing->isAngularOffsetExist = true;
@@ -185,6 +186,7 @@ void ShowerRoll(Scene& scene) {
   finish.Add(Emitter(*bather.object, effects::Hearts(), {0, 1.9f, 0}), &ParticleSystem::Play);
   set.TurnToCameraAtFinish();
   set.KnockDown(level, 9);
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

@@ -1,6 +1,7 @@
 #include "levels/scripted/truck_squeeze.h"
 
 #include "content/kit/places/docks.h"
+#include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/vehicles.h"
 #include "content/kit/set/paths.h"
@@ -91,7 +92,7 @@ AnimatorController Moves() {
 /// The trucks close behind him and hide him, so the picture cuts to one from ahead.
 void CutToHeroShot(Set& set) {
   const Ref<VirtualCamera> camera =
-      set.Film({.yaw = -99, .pitch = 5, .distance = 8.5f, .offset = {0, 0.5f, 0}, .blendSeconds = 0});
+      set.Film({.yaw = -99, .pitch = 3, .distance = 7, .offset = {0, 0.55f, 0}, .blendSeconds = 0});
   set.OnReach({kThrough, 0, 0}).Add([camera] { camera->priority = 4; });
 }
 
@@ -125,7 +126,7 @@ void TruckSqueeze(Scene& scene) {
   level->vCam2 =
       set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 0.85f});
   level->vCam3 =
-      set.Film({.yaw = 84, .pitch = 9, .distance = 8.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
+      set.Film({.yaw = 84, .pitch = 9, .distance = 7.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
   CutToHeroShot(set);
 
   set.CueAFrameEarly();
@@ -133,6 +134,7 @@ void TruckSqueeze(Scene& scene) {
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
   set.KnockDown(level, 15);
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace level_scenes

@@ -15,7 +15,7 @@ using namespace kit;
 using Taluvex::LevelFourTest;
 
 constexpr float kWall = 1.3f;  ///< The x of its face.
-constexpr float kRunHeight = 2.4f;
+constexpr float kRunHeight = 2.46f;
 constexpr float kStandstill = 14.4f;
 constexpr float kBackInStride = 17.4f;
 constexpr float kFinish = 26;
@@ -143,9 +143,9 @@ void WallRun(Scene& scene) {
   level->successTarget = Group(scene, {set.stuntman.bones[HumanBone::Hips], granny.object->transform()});
 
   level->startCam =
-      set.Film({.priority = 2, .yaw = 3, .pitch = 13, .distance = 9, .offset = {0, 0.2f, 1.5f}});
+      set.Film({.priority = 2, .yaw = 6, .pitch = 12, .distance = 8.5f, .offset = {0, 0.2f, 1.5f}});
   level->vCam1 = set.Film({.yaw = 5, .pitch = 6, .distance = 5.8f, .offset = {-0.1f, -0.2f, 0}});
-  level->vCam2 = set.Film({.yaw = 168, .pitch = 9, .distance = 6.5f, .offset = {0, 0.3f, 0}});
+  level->vCam2 = set.Film({.yaw = 168, .pitch = 6, .distance = 6, .offset = {0, 0.35f, 0}});
   set.posing->isAngularOffsetExist = true;
 
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelFourTest::SecondSequence);

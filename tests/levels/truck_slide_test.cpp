@@ -45,6 +45,13 @@ TEST_F(TruckSlideTest, OnASlowDeviceTheTruckStillStopsShortOfHim) {
   EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
 }
 
+TEST_F(TruckSlideTest, ALegLeftInTheAirCatchesTheBumperThoughTheRestOfHimIsFlat) {
+  Open("truck_slide");
+  Do("tap\nwait handles\nwait 0.5\ndrag left_arm -0.04 -0.12\ndrag right_arm -0.04 -0.12");
+  Do("drag head -0.11 -0.1\nwait continue\nclick continue\nwait panel");
+  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+}
+
 TEST_F(TruckSlideTest, AFallSendsTheTruckOnAndPushesHimAgainstTheObstacle) {
   Open("truck_slide");
   Do("tap\nwait handles");

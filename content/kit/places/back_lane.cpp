@@ -42,6 +42,46 @@ MeshBuilder Washing(float width) {
   return line;
 }
 
+MeshBuilder FlowerPot(Color petals) {
+  MeshBuilder pot;
+  pot.Cone({.at = kUp * 0.14f,
+            .radius = 0.14f,
+            .topRadius = 0.2f,
+            .height = 0.28f,
+            .color = Rgb(0xd9824f),
+            .segments = 8})
+      .Sphere({.at = kUp * 0.38f, .radius = 0.22f, .color = props::kLeafGreen, .segments = 7});
+  for (const Vec3 at : {Vec3(-0.15f, 0.5f, -0.08f), Vec3(0.03f, 0.6f, 0.04f), Vec3(0.1f, 0.47f, -0.16f),
+                        Vec3(0, 0.47f, 0.18f)})
+    pot.Sphere({.at = at, .radius = 0.07f, .color = petals, .segments = 5});
+  return pot;
+}
+
+/// Chalked along z, 3 m long.
+MeshBuilder Hopscotch() {
+  constexpr float kSquare = 0.5f;
+  MeshBuilder game;
+  std::size_t count = 0;
+  for (const Vec2 square : {Vec2(0, 0), Vec2(0, 1), Vec2(-0.5f, 2), Vec2(0.5f, 2), Vec2(0, 3), Vec2(-0.5f, 4),
+                            Vec2(0.5f, 4), Vec2(0, 5)}) {
+    game.Plane({.at = {square.x * kSquare, 0.02f, square.y * kSquare},
+                .size = Vec2(kSquare - 0.06f),
+                .color = kPastels[count++ % kPastels.size()].Shaded(0.9f)});
+  }
+  return game;
+}
+
+/// Granny's flowers along the kerb, and the children's chalk.
+void DressPavement(Scene& scene, float wall) {
+  MeshBuilder pots;
+  for (int pot = 0; pot < 8; ++pot)
+    pots.Add(FlowerPot(pot % 2 ? Rgb(0xff5fa2) : Rgb(0xffd23f)), {.at = {wall - 2.75f, 0, pot * 3.f + 2}});
+  Prop(scene, "Flowers", pots);
+  MeshBuilder chalk;
+  for (const float z : {2.f, 11.5f, 20.f}) chalk.Add(Hopscotch(), {.at = {wall - 1.5f, 0, z}});
+  Backdrop(scene, "Chalk", chalk);
+}
+
 void Wall(Scene& scene, float face) {
   const shape::Box wall{.at = {face + 0.4f, kWallHeight / 2, (kStart + kEnd) / 2},
                         .size = {0.8f, kWallHeight, kEnd - kStart},
@@ -64,6 +104,7 @@ void Wall(Scene& scene, float face) {
 void BackLane(Scene& scene, float wall) {
   Ground(scene, Rgb(0x8d93a3));
   Wall(scene, wall);
+  DressPavement(scene, wall);
 
   MeshBuilder lane;
   for (int slab = 0; kStart + slab * 1.3f < kEnd; ++slab) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/kit/figure/head_mesh.h"
+#include "content/kit/props/scatter.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -66,6 +68,28 @@ MeshBuilder Sea(float shore) {
   return sea;
 }
 
+/// Shells and starfish, from the start of the run to the `shore`.
+MeshBuilder Flotsam(float shore) {
+  const auto all = [shore](int count) {
+    return props::Patch{.at = kForward * (shore / 2 - 2), .size = {12, shore + 2}, .count = count};
+  };
+  const MeshBuilder shell =
+      MeshBuilder().Dome({.size = {0.17f, 0.06f, 0.13f}, .color = Rgb(0xffe6ea), .segments = 5});
+  const MeshBuilder starfish =
+      MeshBuilder().Add(StarMesh(0.16f, Rgb(0xff8a5c)), {.at = kUp * 0.02f, .turn = {-90, 0, 0}});
+  return props::Scatter(shell, all(110)).Add(props::Scatter(starfish, all(36)));
+}
+
+MeshBuilder BucketAndRing() {
+  return MeshBuilder()
+      .Cone({.at = kUp * 0.14f, .radius = 0.12f, .topRadius = 0.17f, .height = 0.28f, .color = kPaints[0]})
+      .Torus({.at = {0.3f, 0.1f, -1.1f},
+              .radius = 0.36f,
+              .thickness = 0.2f,
+              .color = kPaints[2],
+              .segments = 14});
+}
+
 MeshBuilder Duckboards(float from, float to) {
   MeshBuilder boards;
   for (int plank = 0; from + plank * 0.4f < to; ++plank) {
@@ -84,10 +108,14 @@ MeshBuilder Duckboards(float from, float to) {
 
 void BathingBeach(Scene& scene, const BathingBeachLayout& layout) {
   Ground(scene, kSand);
-  Backdrop(scene, "Shore", Sea(layout.showers + 4).Add(Duckboards(layout.duckboards, layout.showers - 0.6f)));
+  Backdrop(scene, "Shore",
+           Sea(layout.showers + 4)
+               .Add(Duckboards(layout.duckboards, layout.showers - 0.6f))
+               .Add(Flotsam(layout.showers + 4)));
 
   MeshBuilder resort;
-  resort.Add(Sandcastle(), {.at = kForward * layout.sandcastle});
+  resort.Add(Sandcastle(), {.at = kForward * layout.sandcastle})
+      .Add(BucketAndRing(), {.at = {1.2f, 0, layout.sandcastle - 0.8f}});
   for (int hut = 0; hut < 4; ++hut)
     resort.Add(Hut(kPaints[hut]), {.at = {-5, 0, 7 + hut * 3.f}, .turn = {0, 110, 0}});
   resort.Add(Parasol(kPaints[1]), {.at = {3.2f, 0, 10}})

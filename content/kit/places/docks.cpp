@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/kit/props/scatter.h"
 #include "content/kit/props/street.h"
 #include "content/kit/set/prop.h"
 
@@ -72,6 +73,32 @@ MeshBuilder Ship() {
   return ship;
 }
 
+/// Arrows, puddles and a drain along the stuntman's lane, and hatching where it meets the road.
+MeshBuilder Markings() {
+  MeshBuilder markings;
+  for (float x = -22.5f; x < kQuayEdge - 2; x += 3) {
+    if (std::abs(x) < 5) continue;
+    for (const float side : {-1.f, 1.f})
+      markings.Plane({.at = {x, 0.02f, side * 0.25f},
+                      .size = {0.9f, 0.2f},
+                      .turn = {0, side * 45, 0},
+                      .color = kConcrete.Shaded(1.25f)});
+  }
+  for (int bar = -8; bar <= 8; ++bar) {
+    for (const float x : {-2.95f, 2.95f})
+      markings.Plane({.at = {x, 0.02f, bar * 0.5f},
+                      .size = {0.7f, 0.5f},
+                      .color = bar % 2 ? kCraneYellow : Rgb(0x45435a)});
+  }
+  const MeshBuilder puddle =
+      MeshBuilder()
+          .Disc({.at = kUp * 0.005f, .radius = 0.45f, .color = Rgb(0x8f9bd0), .segments = 10})
+          .Disc({.at = {0.5f, 0.005f, 0.15f}, .radius = 0.3f, .color = Rgb(0x8f9bd0), .segments = 10});
+  for (const float x : {-13, 14})
+    markings.Add(props::Scatter(puddle, {.at = kRight * x, .size = {17, 9}, .count = 9}));
+  return markings.Add(props::Manhole(), {.at = {-6, 0, -1}});
+}
+
 }  // namespace
 
 void Docks(Scene& scene) {
@@ -87,7 +114,8 @@ void Docks(Scene& scene) {
       .Add(Ship(), {.at = {48, 0, -14}, .scale = Vec3(0.7f), .turn = {0, -105, 0}})
       .Add(Crane(), {.at = {23, 0, 13}, .turn = {0, 150, 0}})
       .Add(Crane(), {.at = {-34, 0, -11}, .turn = {0, 20, 0}})
-      .Add(ContainerStacks());
+      .Add(ContainerStacks())
+      .Add(Markings());
   Backdrop(scene, "Docks", yard);
 
   MeshBuilder furniture;

@@ -13,7 +13,7 @@ namespace kit::places {
 namespace {
 
 constexpr float kTrackStart = -12;
-constexpr float kTrackEnd = 36;
+constexpr float kTrackEnd = 42;
 constexpr float kTrackLength = kTrackEnd - kTrackStart;
 constexpr float kTrackMiddle = (kTrackStart + kTrackEnd) / 2;
 constexpr float kLaneWidth = 1.2f;
@@ -33,7 +33,11 @@ MeshBuilder Field() {
   for (const float lanes : {0.5f, 1.5f})
     field.Plane({.at = {lanes * kLaneWidth, 0.02f, kTrackMiddle}, .size = {0.07f, kTrackLength}});
   for (float z = kTrackStart; z < kTrackEnd; z += 3) {
-    field.Plane({.at = {0.13f, 0.02f, z}, .size = {0.12f, 0.48f}, .turn = {0, -45, 0}, .color = kTrack.Shaded(1.25f)})
+    field
+        .Plane({.at = {0.13f, 0.02f, z},
+                .size = {0.12f, 0.48f},
+                .turn = {0, -45, 0},
+                .color = kTrack.Shaded(1.25f)})
         .Plane({.at = {6, 0.01f, z}, .size = {8, 1.5f}, .color = kTurf.Shaded(0.92f)});
   }
   return field.MirrorX().Plane(
@@ -45,10 +49,12 @@ MeshBuilder Scoreboard() {
   MeshBuilder board;
   board.Box({.at = {0, 3.2f, -0.3f}, .size = {10, 6.4f, 0.5f}, .color = kSteel})
       .Box({.at = {0, 3.5f, 0}, .size = {9.6f, 5.4f, 0.2f}, .color = kNavy});
-  for (const float x : {-2.4f, -1.2f, 0.f, 1.2f, 2.4f}) board.Add(StarMesh(0.45f, kGold), {.at = {x, 5.4f, 0.12f}});
+  for (const float x : {-2.4f, -1.2f, 0.f, 1.2f, 2.4f})
+    board.Add(StarMesh(0.45f, kGold), {.at = {x, 5.4f, 0.12f}});
   for (int bulb = -7; bulb <= 7; ++bulb) {
     board.Box({.at = {bulb * 0.62f, 0.4f, 0}, .size = {0.62f, 0.8f, 0.3f}, .color = bulb % 2 ? kWhite : kRed})
-        .Sphere({.at = {bulb * 0.62f, 6.3f, 0.1f}, .radius = 0.13f, .color = kGold.Shaded(1.2f), .segments = 5});
+        .Sphere(
+            {.at = {bulb * 0.62f, 6.3f, 0.1f}, .radius = 0.13f, .color = kGold.Shaded(1.2f), .segments = 5});
   }
   return board;
 }
@@ -69,7 +75,8 @@ MeshBuilder Hurdle() {
       .Box({.at = {0.45f, 0.4f, 0}, .size = {0.05f, 0.8f, 0.05f}, .color = kSteel})
       .Box({.at = {0.45f, 0.03f, -0.2f}, .size = {0.05f, 0.05f, 0.45f}, .color = kSteel})
       .MirrorX()
-      .Add(props::StripedRod({.from = {-0.5f, 0.8f, 0}, .to = {0.5f, 0.8f, 0}, .color = kNavy, .segments = 4}, 5));
+      .Add(props::StripedRod({.from = {-0.5f, 0.8f, 0}, .to = {0.5f, 0.8f, 0}, .color = kNavy, .segments = 4},
+                             5));
 }
 
 MeshBuilder Stands(float scoreboardZ) {
@@ -89,14 +96,27 @@ MeshBuilder Stands(float scoreboardZ) {
   return stands;
 }
 
+/// Hoardings and trees along the side that has no stands.
+MeshBuilder OpenSide() {
+  constexpr float kBoardLength = 3;
+  MeshBuilder side;
+  for (int board = 0; board * kBoardLength < kTrackLength; ++board) {
+    const float z = kTrackStart + (board + 0.5f) * kBoardLength;
+    side.Box({.at = {10, 0.5f, z}, .size = {0.1f, 1, kBoardLength}, .color = kFlags[board % kFlags.size()]});
+    if (board % 2) side.Add(props::Pine(), {.at = {12.5f, 0, z}});
+  }
+  return side;
+}
+
 }  // namespace
 
 void Stadium(Scene& scene, float scoreboardZ) {
   Ground(scene, kTurf);
-  Backdrop(scene, "Stadium", props::Hills(Rgb(0x58b868)).Add(Field()).Add(Stands(scoreboardZ)));
+  Backdrop(scene, "Stadium",
+           props::Hills(Rgb(0x58b868)).Add(Field()).Add(OpenSide()).Add(Stands(scoreboardZ)));
 
   MeshBuilder hurdles;
-  for (const float z : {-3, 0, 3, 25, 28}) hurdles.Add(Hurdle(), {.at = {-kLaneWidth, 0, z}});
+  for (const float z : {-3, 3, 25, 28}) hurdles.Add(Hurdle(), {.at = {-kLaneWidth, 0, z}});
   Prop(scene, "Hurdles", hurdles);
 }
 

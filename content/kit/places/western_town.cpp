@@ -45,7 +45,10 @@ MeshBuilder Storefront(Color paint, float height) {
       .Box({.at = sign, .size = {2.8f, 0.65f, 0.12f}, .color = kCream})
       .Box({.at = sign, .size = {0.32f, 0.32f, 0.16f}, .turn = {0, 0, 45}, .color = paint.Shaded(0.6f)})
       .Box({.at = {0, 1.05f, 0}, .size = {1, 1.9f, 0.1f}, .color = kDarkWood})
-      .Box({.at = {0, 2.45f, 0.7f}, .size = {4.5f, 0.1f, 1.6f}, .turn = {10, 0, 0}, .color = paint.Shaded(0.75f)})
+      .Box({.at = {0, 2.45f, 0.7f},
+            .size = {4.5f, 0.1f, 1.6f},
+            .turn = {10, 0, 0},
+            .color = paint.Shaded(0.75f)})
       .Box({.at = {0, 0.08f, 0.75f}, .size = {4.5f, 0.16f, 1.5f}, .color = kWood});
   return store;
 }
@@ -64,7 +67,8 @@ MeshBuilder Stores(int count) {
 MeshBuilder WaterTower() {
   MeshBuilder tower;
   for (const float z : {-1.f, 1.f}) {
-    tower.Rod({.from = {1.5f, 0, 1.5f * z}, .to = {1, 6, z}, .radius = 0.12f, .color = kDarkWood, .segments = 4});
+    tower.Rod(
+        {.from = {1.5f, 0, 1.5f * z}, .to = {1, 6, z}, .radius = 0.12f, .color = kDarkWood, .segments = 4});
   }
   return tower.MirrorX()
       .Cylinder({.at = kUp * 7.1f, .radius = 1.6f, .height = 2.2f, .color = kWood, .segments = 10})
@@ -82,8 +86,13 @@ MeshBuilder CoveredWagon() {
       .Add(wheel, {.at = {0.85f, 0.6f, -0.95f}})
       .MirrorX()
       .Box({.at = kUp * 1.f, .size = {1.55f, 0.6f, 3}, .color = kWood})
-      .Rod({.from = {0, 1.6f, -1.4f}, .to = {0, 1.6f, 1.4f}, .radius = 0.85f, .color = kCream, .segments = 12})
-      .Rod({.from = {0, 1.7f, -1.42f}, .to = {0, 1.7f, 1.42f}, .radius = 0.4f, .color = kDarkWood, .segments = 10});
+      .Rod(
+          {.from = {0, 1.6f, -1.4f}, .to = {0, 1.6f, 1.4f}, .radius = 0.85f, .color = kCream, .segments = 12})
+      .Rod({.from = {0, 1.7f, -1.42f},
+            .to = {0, 1.7f, 1.42f},
+            .radius = 0.4f,
+            .color = kDarkWood,
+            .segments = 10});
 }
 
 MeshBuilder HayBale() {
@@ -97,7 +106,8 @@ MeshBuilder Mesa() {
   const Color scree = kCanyon.Shaded(1.08f);
   return MeshBuilder()
       .Cone({.at = kUp * 2.f, .radius = 13, .topRadius = 8, .height = 4, .color = scree, .segments = 7})
-      .Cone({.at = kUp * 8.f, .radius = 7.5f, .topRadius = 6.5f, .height = 8, .color = kCanyon, .segments = 7});
+      .Cone(
+          {.at = kUp * 8.f, .radius = 7.5f, .topRadius = 6.5f, .height = 8, .color = kCanyon, .segments = 7});
 }
 
 MeshBuilder Tuft() {
@@ -113,7 +123,8 @@ MeshBuilder Dirt() {
   const Color trodden = kSand.Shaded(0.86f);
   const MeshBuilder pebble =
       MeshBuilder().Dome({.size = {0.2f, 0.07f, 0.14f}, .color = kCanyon.Shaded(1.05f), .segments = 5});
-  const MeshBuilder hoofprint = MeshBuilder().Disc({.at = kUp * 0.02f, .radius = 0.07f, .color = trodden, .segments = 6});
+  const MeshBuilder hoofprint =
+      MeshBuilder().Disc({.at = kUp * 0.02f, .radius = 0.07f, .color = trodden, .segments = 6});
   return MeshBuilder()
       .Plane({.at = middle + Vec3(0.85f, 0.01f, 0), .size = {0.16f, 48}, .color = trodden})
       .Plane({.at = middle + Vec3(1.15f, 0.01f, 0), .size = {0.07f, 48}, .color = trodden})
@@ -146,7 +157,7 @@ MeshBuilder StreetSide() {
     side.Add(props::Saguaro(), {.at = at, .turn = {0, at.z * 20, 0}})
         .Add(props::Rock(kCanyon), {.at = at + Vec3(0.5f, 0, 0.7f), .scale = Vec3(0.7f)});
   }
-  for (const Vec3 at : {Vec3(2.2f, 0, 6), Vec3(-3.3f, 0, 10.2f), Vec3(-3.3f, 0, 22)}) {
+  for (const Vec3 at : {Vec3(2.2f, 0, 6), Vec3(-3.3f, 0, 7.5f), Vec3(-3.3f, 0, 22)}) {
     side.Add(HayBale(), {.at = at, .turn = {0, at.z * 12, 0}})
         .Add(props::Barrel(), {.at = at + Vec3(0.1f, 0, 1), .scale = {0.7f, 1.1f, 0.7f}});
   }

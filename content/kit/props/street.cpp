@@ -72,6 +72,17 @@ MeshBuilder Paving(Vec2 area, float slab, Color color) {
   return paving;
 }
 
+MeshBuilder Manhole() {
+  MeshBuilder cover;
+  cover.Disc({.at = kUp * kMarkingHeight, .radius = 0.45f, .color = kIron, .segments = 14});
+  for (const float z : {-0.24f, -0.08f, 0.08f, 0.24f}) {
+    cover.Plane({.at = {0, kMarkingHeight + 0.01f, z},
+                 .size = {0.75f - std::abs(z), 0.07f},
+                 .color = kIron.Shaded(1.6f)});
+  }
+  return cover;
+}
+
 MeshBuilder Building(const BuildingSettings& building) {
   const float height = building.floors * kFloorHeight + 0.4f;
   const float middle = -building.depth / 2;

@@ -31,6 +31,8 @@ struct BuildingSettings {
 MeshBuilder Road(const RoadSettings& road = {});
 /// Zebra stripes, to lay across a `Road` of that width.
 MeshBuilder Crossing(float roadWidth = 8);
+/// A flat iron cover, 0.9 m across.
+MeshBuilder Manhole();
 
 /// Flat slabs about `slab` metres square, in shades of `color`, that cover `area` (along x and z).
 MeshBuilder Paving(Vec2 area, float slab, Color color);
