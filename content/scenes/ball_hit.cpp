@@ -3,10 +3,10 @@
 #include "content/kit/places/frozen_lake.h"
 #include "content/kit/props/film_crew.h"
 #include "content/kit/props/football.h"
+#include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
-#include "game/path/path_creator_interpolator.h"
 #include "platform/math/scalar.h"
 #include "platform/particles/stock_effects.h"
 
@@ -19,15 +19,19 @@ using Taluvex::Level14;
 constexpr float kSpeed = 4.5f;
 constexpr float kTowerHeight = 3.2f;
 constexpr float kLip = 13;
-constexpr float kStandstill = 14.6f;
-constexpr float kLanding = 19.8f;
-constexpr float kKeeper = 19.4f;
-constexpr float kFinish = 23.5f;
-constexpr float kGoal = 26;
+constexpr float kStandstill = 15.4f;
+constexpr float kKeeper = 20.3f;
+constexpr float kLanding = 20.7f;
+constexpr float kFinish = 24.2f;
+constexpr float kGoal = 26.7f;
+
+constexpr float kLipHeight = 1;
+/// High enough to lift him clear of the keeper in the picture.
+constexpr float kJumpArc = 2.1f;
 
 const Vec3 kWinger{4.2f, 0, 17.5f};
 /// Where the cross hangs at the standstill: a metre ahead of him, beside his head.
-const Vec3 kHeader{0.74f, 2.74f, kStandstill + 1};
+const Vec3 kHeader{0.75f, 4.07f, kStandstill + 1};
 constexpr float kBallRadius = 0.27f;
 constexpr const char* kBallTag = "Ball";
 
@@ -35,15 +39,16 @@ constexpr Color kInk = Rgb(0x2b2b38);
 constexpr Color kYellow = Rgb(0xffc933);
 
 BezierPath Course() {
-  return paths::Hops(
-      {0, kTowerHeight, 0},
-      {{{0, kTowerHeight, 0.6f}}, {{0, 1, kLip}, -1.2f}, {{0, 0, kLanding}, 0.9f}, {{0, 0, kFinish + 0.5f}}});
+  return paths::Hops({0, kTowerHeight, 0}, {{{0, kTowerHeight, 0.6f}},
+                                            {{0, kLipHeight, kLip}, -1.2f},
+                                            {{0, 0, kLanding}, kJumpArc},
+                                            {{0, 0, kFinish + 0.5f}}});
 }
 
 /// A bank of snow under the course as far as the lip, with an icy track and flags along it.
 void Ramp(Set& set) {
   constexpr int kSteps = 26;
-  const float length = set.path->ClosestDistance({0, 1, kLip});
+  const float length = set.path->ClosestDistance({0, kLipHeight, kLip});
   std::vector<Vec2> profile{{kLip, 0}, {-9, 0}, {-2, kTowerHeight}};
   MeshBuilder ramp;
   for (int step = 0; step <= kSteps; ++step) {
@@ -57,13 +62,17 @@ void Ramp(Set& set) {
                   .color = step % 8 == 2 ? kYellow : Rgb(0xff5f8f)});
   }
   ramp.MirrorX()
-      .Extrude({.at = kDown * 0.02f, .outline = profile, .depth = 2.8f, .turn = {0, -90, 0}})
+      .Extrude({.at = kDown * 0.02f,
+                .outline = profile,
+                .depth = 2.8f,
+                .turn = {0, -90, 0},
+                .color = Rgb(0xd3e2f7)})
       .Extrude({.at = kForward * 0.02f,
                 .outline = profile,
                 .depth = 1.4f,
                 .turn = {0, -90, 0},
                 .color = Rgb(0x58b4ee)});
-  Backdrop(set.scene, "Ramp", ramp);
+  Prop(set.scene, "Ramp", ramp);
 }
 
 Ref<Rigidbody> Ball(Scene& scene) {
@@ -102,12 +111,10 @@ void Cross(Set& set, Ref<Rigidbody> ball) {
   set.OnReach(kKick - 0.6f).Add(winger.animator, &Animator::SetTrigger, "Kick");
 
   const Vec3 foot = kWinger + Vec3(-0.55f, kBallRadius, -0.25f);
-  const auto progress = set.scene.Create("Cross")->Add<ostaryn::toolset::PathCreatorInterpolator>();
-  progress->_pathFollowingObject = set.carrier;
-  progress->_pathCreatorReference = set.path;
-  const auto shareAt = [&](float z) { return set.path->ClosestDistance({0, 1, z}) / set.path->Length(); };
-  const float kicked = shareAt(kKick);
-  const float arrived = shareAt(kStandstill - 0.3f);
+  const auto progress = TrackProgress(set.path, set.carrier);
+  const auto shareAt = [&](Vec3 point) { return set.path->ClosestDistance(point) / set.path->Length(); };
+  const float kicked = shareAt({0, kLipHeight, kKick});
+  const float arrived = shareAt({0, kJumpArc + 0.2f, kStandstill - 0.4f});
   progress->OnPassingInterpolatedValueByPositionOnPath.Add([=](float shareOfPath) {
     if (!ball->IsKinematic()) return;
     const float share = InverseLerp(kicked, arrived, shareOfPath);
@@ -120,7 +127,6 @@ void Cross(Set& set, Ref<Rigidbody> ball) {
 Figure Goalkeeper(Set& set) {
   const Look look{.build = Build::Heavy,
                   .size = 1.35f,
-                  .skin = kTanSkin,
                   .shirt = Rgb(0x7a4fd0),
                   .motif = Motif::Stripes,
                   .trim = kYellow,
@@ -145,7 +151,7 @@ Figure Goalkeeper(Set& set) {
                                        .When("Dive", Clip({{0, ready}, {0.28f, flying}, {0.65f, beaten}}))
                                        .When("Gloat", clips::Dance());
 
-  constexpr float kRebound = 50;
+  constexpr float kRebound = 68;
   const Ref<SceneObject> spot = set.scene.Create("Goalkeeper", {0, 0, kKeeper});
   spot->transform().SetRotation(Euler({0, kRebound, 0}));
   const Figure keeper = MakeFigure(*spot, look, moves, {.turn = 180 - kRebound, .ragdoll = false});
@@ -178,12 +184,13 @@ AnimatorController Moves() {
                        .legs = {.swing = 15, .spread = 12, .bend = 120, .toe = 50}};
   return AnimatorController(clips::Idle())
       .When("idle_slide", MirroredLoop(1.2f, {{0, wobbling}}))
-      .When("ball_hit", Motion::Blend("Blend2", {Clip({{0, skating}, {0.2f, rising}}), Hold(striking)}))
+      .When("ball_hit", Motion::Blend("Blend", {Hold(skating), Hold(rising)}))
+      .When("Strike", Motion::Blend("Blend2", {Hold(rising), Hold(striking)}))
       .When("jump_down", Hold(kneeSlide))
       .When("Celebrate", clips::Celebrate(), {.fade = 0.3f});
 }
 
-/// A header sends the ball goalwards in slow motion, and the keeper after it.
+/// A header sends the ball into the far corner in slow motion, and the keeper the wrong way.
 void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure& keeper) {
   const auto stars = Emitter(ball->object(), effects::Sparks());
   set.Sensor(ball->object(), shape::Sphere{.radius = kBallRadius})
@@ -191,7 +198,7 @@ void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure&
         if (level->HasFallen()) return;
         stars->Play();
         ball->SetKinematic(false);
-        ball->SetVelocity({0.5f, 2.8f, 12});
+        ball->SetVelocity({-1.9f, 1.2f, 12});
         diver->SetTrigger("Dive");
         level->SlowDownSpaceTimeAsync();
       });
@@ -201,7 +208,7 @@ void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure&
 }  // namespace
 
 void BallHit(Scene& scene) {
-  Set set(scene, {.objective = "Lean your head onto the ball, then tap the ring once more!",
+  Set set(scene, {.objective = "Lean your head onto the ball to beat the keeper!",
                   .atmosphere = places::WinterMorning()});
   places::FrozenLake(scene, kGoal);
   FilmCrew(scene, {-5, 0, kKeeper + 3}, {0, 0, kStandstill});
@@ -216,17 +223,18 @@ void BallHit(Scene& scene) {
 
   level->vCam1 = set.Film({.priority = 2, .yaw = 6, .pitch = 20, .distance = 8, .offset = {0, 0, 1}});
   level->vCam2 =
-      set.Film({.yaw = 13, .pitch = 10, .distance = 7.5f, .offset = {0.05f, 0, 0}, .fieldOfView = 40});
-  level->vCam3 = set.Film({.yaw = 16, .pitch = 15, .distance = 7.5f, .offset = {0.2f, 0.4f, 0}});
+      set.Film({.yaw = 4, .pitch = -7, .distance = 7.5f, .offset = {0.15f, -0.55f, 0}, .fieldOfView = 42});
+  level->vCam3 = set.Film({.yaw = 10, .pitch = 6, .distance = 7, .offset = {0.1f, 0.6f, 0}});
   set.posing->isAngularOffsetExist = true;
 
   set.ToFreezeAt(kStandstill, level->slowdownWaitTime).Add(level, &Level14::SecondSequence);
+  set.hud.continueButton->onClick.Add(set.stuntman.animator, &Animator::SetTrigger, "Strike");
   WireHeader(set, level, ball, keeper);
   set.OnReach(kLanding - 0.4f).Add(level, &Level14::ActiveRun);
   set.OnReach(kFinish - 0.6f).Add(level, &Level14::CelebrateAnimationCall);
   set.OnFinish(kFinish).Add(level, &Level14::Celebrate);
   set.TurnToCameraAtFinish();
-  set.KnockDown(level, 6);
+  set.KnockDown(level, 5);
 }
 
 }  // namespace level_scenes

@@ -2,6 +2,7 @@
 
 #include "content/kit/places/wedding_garden.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/set/group.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -105,8 +106,8 @@ Ref<SceneObject> WeddingCake(Set& set) {
   model.Sphere({.at = kUp * 1.27f, .radius = 0.09f, .color = Rgb(0xe5283c)});
   Prop(*cake, "Tiers", model);
   Solid(*cake, shape::Box{.at = kUp * 0.15f, .size = {0.45f, 0.3f, 0.45f}});
-  // Its forward axis aims the pushes, and so points from the groom to itself.
-  cake->transform().SetRotation(Euler({0, -24, 0}));
+  // Its forward axis aims the pushes: the groom clips it, and comes down clear of the stuntman's landing.
+  cake->transform().SetRotation(Euler({0, -8, 0}));
   // Heavy, so that it goes where it is launched, whoever runs into it.
   HeldBody(*cake, 250)->angularDrag = 1;
   return cake;
@@ -147,15 +148,15 @@ AnimationClip BackFlip() {
 
 AnimatorController Moves() {
   const Pose ready{.aloft = true,
-                   .arms = {.swing = 25, .spread = 6, .turn = 20, .bend = 115},
+                   .arms = {.swing = 150, .spread = 55, .bend = 25},
                    .legs = {.toe = 25},
                    .leftLeg = {.swing = 5, .spread = 6, .bend = 12},
-                   .rightLeg = {.swing = 75, .spread = 8, .bend = 105}};
+                   .rightLeg = {.swing = 50, .spread = 12, .bend = 105}};
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run().Lasting(0.62f))
       .When("Jump", Clip({{0, poses::Airborne()}, {0.15f, ready}}), {.fade = 0.1f})
       .When("JumpBack", BackFlip(), {.fade = 0.08f})
-      .When("KissAny", Kiss(0, kFacingGroom - 180), {.fade = 0.4f});
+      .When("KissAny", Kiss(0, kFacingGroom - 195), {.fade = 0.4f});
 }
 
 void CastCouple(Set& set, Ref<Level13> level) {
@@ -182,14 +183,14 @@ void WireKick(Set& set, Ref<Level13> level) {
                                                   referee->ClearOfHazards();
                                                   stars->Play();
                                                   level->BoyRagdollControl(true);
-                                                  level->ApplyForceOnBoy(17);
+                                                  level->ApplyForceOnBoy(15);
                                                 });
 
   const auto bump = set.Sensor(*level->obstacle, shape::Sphere{.at = kUp * 0.6f, .radius = 0.6f});
   bump->comparisonTag = "Groom";
   for (const Ref<Collider>& part : level->npcBoyColliders) part->object().tag = bump->comparisonTag;
   bump->onTriggerEnterCallback.Add([cake = level->obstacle->Get<Rigidbody>()](Ref<SceneObject>) {
-    Launch(*cake, {0.3f, 8.4f, 0.3f});
+    Launch(*cake, {0.5f, 7.6f, 0.85f});
   });
 }
 
@@ -210,30 +211,33 @@ void WireEnding(Set& set, Ref<Level13> level) {
 }  // namespace
 
 void Couple(Scene& scene) {
-  Set set(scene, {.objective = "Kick the villain with one foot and keep the other one in!",
+  Set set(scene, {.objective = "Stick out your right foot and kick the villain into the cake!",
                   .atmosphere = places::WeddingSunset()});
-  places::WeddingGarden(scene, kStandstill - 1.2f);
-  FilmCrew(scene, {-4.5f, 0, kAltar + 5}, {0, 0, kAltar});
+  places::WeddingGarden(scene, kAltar);
+  FilmCrew(scene, {-5.5f, 0, kAltar + 2}, {0, 0, kAltar});
 
   const auto level = set.Cast<Level13>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
   level->obstacle = WeddingCake(set);
   CastCouple(set, level);
 
   level->vCam1 = set.Film({.priority = 2, .yaw = -5, .pitch = 14, .distance = 8, .offset = {0, 0.2f, 1}});
-  level->vCam2 = set.Film({.yaw = 180,
-                           .pitch = 17,
-                           .distance = 9,
-                           .offset = {0, -0.6f, 0},
-                           .fieldOfView = 38,
-                           .blendSeconds = 0.9f});
-  level->vCam3 = set.Film({.yaw = 184, .pitch = 12, .distance = 9, .offset = {-0.1f, 0.2f, 0}});
+  level->vCam2 = set.Film({.pitch = 4, .distance = 8, .offset = {0, 0.05f, 0}, .fieldOfView = 34});
+  // It keeps the kiss in the picture, whoever gets it, and the loser beyond.
+  const auto stuntmanAndKiss =
+      Group(scene, {set.stuntman.bones[HumanBone::Hips], level->kissParticle->transform().Parent()});
+  level->vCam3 = set.Film({.yaw = -12,
+                           .pitch = 14,
+                           .distance = 7.4f,
+                           .offset = {-0.05f, 0.85f, 0},
+                           .fieldOfView = 44,
+                           .subject = stuntmanAndKiss->transform()});
   set.posing->isAngularOffsetExist = true;
 
   set.ToFreezeAt(kStandstill, 1.25f).Add(level, &Level13::SecondSequence);
   WireKick(set, level);
   WireEnding(set, level);
-  set.KnockDown(level, 8);
-  set.OnFall().Add([cake = level->obstacle->Get<Rigidbody>()] { Launch(*cake, {1.2f, 2.5f, 0.8f}); });
+  set.KnockDown(level, 9);
+  set.OnFall().Add([cake = level->obstacle->Get<Rigidbody>()] { Launch(*cake, {0.3f, 3.5f, 2}); });
 }
 
 }  // namespace level_scenes

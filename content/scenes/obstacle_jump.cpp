@@ -75,12 +75,12 @@ Ref<SceneObject> HoleInTheWall(Set& set) {
   constexpr float kTop = 1.6f;
   constexpr float kFloor = 0.05f - kHoleHeight;
   const Vec2 upperSeam{0.4f, 1.1f};
-  const Vec2 lowerSeam{-0.35f, -1.08f};
+  const Vec2 lowerSeam{-0.1f, -1.25f};
   const Ref<SceneObject> wall = set.scene.Create("Wall", {0, kHoleHeight, kWall});
   AddHalf(set, *wall,
           {.outline = {upperSeam,
-                       {-0.5f, 0.35f},
-                       {-1.1f, 0.35f},
+                       {-0.45f, 0.5f},
+                       {-1.1f, 0.5f},
                        {-1.1f, -0.75f},
                        lowerSeam,
                        {lowerSeam.x, kFloor},
@@ -88,7 +88,7 @@ Ref<SceneObject> HoleInTheWall(Set& set) {
                        {-kSide, kTop},
                        {upperSeam.x, kTop}},
            .rimCorners = 5,
-           .stars = {{-0.95f, 1.05f}, {-1, -1.6f}},
+           .stars = {{-0.95f, 1.1f}, {-1, -1.6f}},
            .flight = {-3.2f, 2, -1.5f}});
   AddHalf(set, *wall,
           {.outline = {upperSeam,
@@ -101,7 +101,7 @@ Ref<SceneObject> HoleInTheWall(Set& set) {
                        {kSide, kTop},
                        {upperSeam.x, kTop}},
            .rimCorners = 5,
-           .stars = {{0.95f, -1.05f}, {0.3f, -1.7f}},
+           .stars = {{1.05f, -1.05f}, {0.45f, -1.7f}},
            .flight = {3.2f, 2, -1.5f}});
   return wall;
 }
@@ -127,7 +127,7 @@ void ShowHost(Set& set) {
   aghast.arms = {.swing = 85, .turn = 25, .bend = 105};
 
   const Figure host =
-      MakeFigure(*set.scene.Create("Host", {-2.2f, 0, kLanding - 1.3f}), look,
+      MakeFigure(*set.scene.Create("Host", {-2.6f, 0, kLanding - 1.9f}), look,
                  AnimatorController(clips::Wave()).When("Clap", clips::Clap()).When("Aghast", Hold(aghast)),
                  {.turn = 45, .ragdoll = false});
   set.referee->finished.Add(host.animator, &Animator::SetTrigger, "Clap");
@@ -135,16 +135,18 @@ void ShowHost(Set& set) {
 }
 
 AnimatorController Moves() {
-  // The arms cannot be posed, so they stay where they fit through the hole.
+  // The arms cannot be posed, so they stay by his sides, where they fit through the hole.
   const Pose upright{.aloft = true,
-                     .arms = {.swing = 15, .spread = 10, .turn = 20, .bend = 115},
+                     .arms = {.swing = -8, .spread = 19, .bend = 12},
                      .legs = {.swing = 6, .bend = 10, .toe = 35},
                      .rightLeg = {.spread = 20}};
   Pose braced = upright;
-  braced.arms = {.swing = 45, .spread = 5, .turn = 25, .bend = 95};
+  braced.arms = {.spread = 7};
   return AnimatorController(clips::Idle())
       .When("Run", clips::Run().Lasting(0.62f))
-      .When("Jump", Motion::Blend("Blend2", {Clip({{0, poses::Airborne()}, {0.18f, upright}}), Hold(braced)}))
+      .When("TakeOff", clips::Jump())
+      .When("Jump", Motion::Blend("Blend", {Hold(poses::Airborne()), Hold(upright)}), {.fade = 0.1f})
+      .When("Brace", Motion::Blend("Blend2", {Hold(upright), Hold(braced)}))
       .When("JumpDown", clips::Land(), {.fade = 0.1f})
       .When("Celebrate", clips::Celebrate(), {.fade = 0.4f});
 }
@@ -166,10 +168,12 @@ void ObstacleJump(Scene& scene) {
   // A long lens, so that the hole looks the size that it is beside him.
   level->vCam2 = set.Film({.pitch = 0, .distance = 13, .fieldOfView = 23});
   level->vCam3 =
-      set.Film({.yaw = 210, .pitch = 18, .distance = 7.5f, .offset = {0, 0.4f, 0}, .blendSeconds = 0.7f});
+      set.Film({.yaw = 210, .pitch = 12, .distance = 6.6f, .offset = {0, 0.35f, 0}, .blendSeconds = 0.7f});
   set.posing->isAngularOffsetExist = true;
 
+  set.OnReach(kTakeOff - 0.2f).Add(set.stuntman.animator, &Animator::SetTrigger, "TakeOff");
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelEight::SecondSequence);
+  set.hud.continueButton->onClick.Add(set.stuntman.animator, &Animator::SetTrigger, "Brace");
   set.OnReach(kWall - 0.1f).Add(level, &LevelEight::CameraMove);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelEight::ActiveRun);
   set.OnFinish(kLanding + 0.3f).Add(level, &LevelEight::Celebrate);

@@ -70,11 +70,19 @@ Ref<SceneObject> Podiums(Scene& scene) {
   return podiums;
 }
 
+/// The team's carpet, on which he lands and takes his bow.
+MeshBuilder Carpet() {
+  return MeshBuilder()
+      .Plane({.at = kUp * 0.01f, .size = {4.6f, 7.4f}, .color = kWhite})
+      .Plane({.at = kUp * 0.02f, .size = {4.3f, 7.1f}, .color = Rgb(0x7fb0f5)})
+      .Add(StarMesh(1.3f, kGold), {.at = {0, 0.03f, 1.2f}, .scale = {1, 1, 0.02f}, .turn = {-90, 0, 0}});
+}
+
 MeshBuilder PomPom() {
   MeshBuilder model;
   for (int tuft = 0; tuft < 10; ++tuft) {
     const Vec3 at = Euler({tuft % 2 ? 35 : -35, 36 * tuft, 0}) * kForward * 0.075f;
-    model.Sphere({.at = at, .radius = 0.075f, .color = tuft % 3 ? Rgb(0xff5f8f) : kWhite, .segments = 5});
+    model.Sphere({.at = at, .radius = 0.075f, .color = tuft % 3 ? kGold : kWhite, .segments = 5});
   }
   return model;
 }
@@ -182,6 +190,7 @@ void Trampoline(Scene& scene) {
           {.objective = "Give us a Y! Hands up high and feet together!", .atmosphere = places::GymLight()});
   places::Gym(scene, {0, 0, kTowers - 2});
   FilmCrew(scene, {-4.5f, 0, kTrampoline - 1}, {0, 0, kTowers});
+  Backdrop(scene, "Carpet", Carpet())->transform().SetPosition({0, 0, kFinish - 1.2f});
   const Ref<SceneObject> trampoline = TrampolineProp(scene);
 
   const auto level = set.Cast<Level15>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
@@ -191,8 +200,8 @@ void Trampoline(Scene& scene) {
   level->vCam1 = set.Film({.priority = 2, .yaw = -8, .pitch = 13, .distance = 7.5f, .offset = {0, 0.3f, 1}});
   level->vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.35f, 0}, .fieldOfView = 32});
   level->vCam3 =
-      set.Film({.yaw = 190, .pitch = 16, .distance = 8, .offset = {0, 0.3f, 0}, .blendSeconds = 1.4f});
-  level->vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 8.2f, .offset = {0, 0.5f, 0}});
+      set.Film({.yaw = 184, .pitch = 13, .distance = 8, .offset = {0, 0.3f, 0}, .blendSeconds = 0.9f});
+  level->vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 7.2f, .offset = {0, 0.5f, 0}});
   set.posing->isAngularOffsetExist = true;
 
   set.OnReach(kTakeOff - 0.2f).Add(level, &Level15::ChangeToJump);

@@ -43,7 +43,7 @@ TEST_F(CoupleTest, OnceHeHasKickedTheBoyNothingFellsHimAndHeJumpsBackForTheKiss)
 
 TEST_F(CoupleTest, WhenHeKicksTheBrideHeFallsAndTheCoupleKiss) {
   Open("couple");
-  Do("tap\nwait handles\nwait 0.5\ndrag left_leg 0.15 0.1\ndrag right_leg 0 0\nwait continue\nclick "
+  Do("tap\nwait handles\nwait 0.5\ndrag left_leg -0.15 0.1\ndrag right_leg 0 0\nwait continue\nclick "
      "continue");
   ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }));
   EXPECT_LT(Level().transform().Position().z, Level().npcBoyTransform->Position().z);

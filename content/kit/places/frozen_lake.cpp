@@ -1,5 +1,7 @@
 #include "content/kit/places/frozen_lake.h"
 
+#include <cmath>
+
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -62,10 +64,13 @@ void FrozenLake(Scene& scene, float goalZ) {
   lake.Disc({.at = {0, 0.01f, -6}, .radius = 11, .color = kIce, .segments = 28});
   const MeshBuilder pine = SnowyPine();
   for (int tree = 0; tree < 26; ++tree) {
-    const Vec3 at = AngleAxis(11.f * tree - 138, kUp) * kForward * (14.f + tree % 3 * 2.5f);
-    lake.Add(pine, {.at = at - kForward * 5.f, .scale = Vec3(1 + tree % 4 * 0.15f)});
+    const float heading = 11.f * tree - 138;
+    const Vec3 at = AngleAxis(heading, kUp) * kForward * (14.f + tree % 3 * 2.5f);
+    // Those behind the goal are young, which leaves the sky clear above it.
+    const float size = std::abs(heading) < 35 ? 0.6f : 1;
+    lake.Add(pine, {.at = at - kForward * 5.f, .scale = Vec3(size + tree % 4 * 0.08f)});
   }
-  for (const float heading : {-95, -60, -28, -4, 24, 55, 90}) {
+  for (const float heading : {-95, -66, -40, -17, 30, 58, 90}) {
     lake.Add(Mountain(), {.at = AngleAxis(heading, kUp) * kForward * 75.f, .turn = {0, heading * 3, 0}});
   }
   Backdrop(scene, "Lake", lake)->transform().SetPosition({0, 0, goalZ});
@@ -78,7 +83,7 @@ void FrozenLake(Scene& scene, float goalZ) {
 }
 
 Atmosphere WinterMorning() {
-  return {.skyTop = Rgb(0x4f93e8),
+  return {.skyTop = Rgb(0x2f78e0),
           .horizon = Rgb(0xe2eeff),
           .sunDirection = {0.5f, -0.7f, 0.5f},
           .sunColor = {0.38f, 0.34f, 0.27f},

@@ -1,6 +1,7 @@
 #include "content/kit/places/wedding_garden.h"
 
 #include <array>
+#include <cmath>
 
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
@@ -10,14 +11,15 @@ namespace {
 
 constexpr Color kLawn = Rgb(0x5fb56a);
 constexpr Color kHedge = Rgb(0x2f8a58);
+constexpr Color kYew = Rgb(0x27735a);
 constexpr Color kLilac = Rgb(0xb79be8);
 constexpr Color kBlossom = Rgb(0xffb3d1);
 constexpr std::array kRoses{Rgb(0xff7aa8), kWhite, Rgb(0xffd7e4)};
 
 MeshBuilder RoseArch() {
-  constexpr float kHalfSpan = 1.75f;
+  constexpr float kHalfSpan = 2.3f;
   constexpr float kPosts = 2.1f;
-  constexpr int kBunches = 17;
+  constexpr int kBunches = 21;
   MeshBuilder arch;
   arch.Rod({.from = {kHalfSpan, 0, 0}, .to = {kHalfSpan, kPosts, 0}, .radius = 0.09f})
       .Cylinder({.at = {kHalfSpan, 0.15f, 0}, .radius = 0.2f, .height = 0.3f})
@@ -50,6 +52,18 @@ MeshBuilder Balloons() {
   return bunch;
 }
 
+/// Strewn evenly over a circle of 4 m, in the spiral of a sunflower's seeds.
+MeshBuilder Petals() {
+  constexpr int kPetals = 110;
+  constexpr float kGoldenAngle = 137.5f;
+  MeshBuilder petals;
+  for (int petal = 0; petal < kPetals; ++petal) {
+    const Vec3 at = AngleAxis(kGoldenAngle * petal, kUp) * kForward * (4 * std::sqrt(1.f * petal / kPetals));
+    petals.Disc({.at = at, .radius = 0.055f, .color = kRoses[petal % kRoses.size()], .segments = 5});
+  }
+  return petals;
+}
+
 MeshBuilder Chapel() {
   const Color wall = Rgb(0xfff1dc);
   const Color slate = Rgb(0x6a5fb0);
@@ -68,40 +82,51 @@ MeshBuilder Chapel() {
               .MirrorX());
 }
 
-}  // namespace
-
-void WeddingGarden(Scene& scene, float archZ) {
-  Ground(scene, kLawn);
-  MeshBuilder park = props::Hills(Rgb(0x6f9f8a));
-  park.Plane({.at = {0, 0.01f, archZ - 12}, .size = {2.2f, 24}, .color = kLilac})
-      .Disc({.at = {0, 0.02f, archZ + 2.5f}, .radius = 3.6f, .color = Rgb(0xd9cdea), .segments = 32})
-      .Add(Chapel(), {.at = {0, 0, archZ - 23}});
-  for (const float z : {-17, -9, 13, 19}) {
+/// What lies around the wedding, measured from the altar.
+MeshBuilder Park() {
+  MeshBuilder park;
+  park.Plane({.at = {0, 0.01f, -14}, .size = {2.2f, 24}, .color = kLilac})
+      .Disc({.at = {0, 0.02f, 1}, .radius = 4.4f, .color = kLilac.Shaded(0.88f), .segments = 32})
+      .Add(Petals(), {.at = {0, 0.03f, 1}})
+      .Box({.at = {0, 1.8f, 7}, .size = {16, 4.6f, 1.2f}, .color = kYew, .round = 0.5f})
+      .Box({.at = {0, 0.7f, 7.2f}, .size = {44, 1.8f, 1}, .color = kHedge, .round = 0.3f})
+      .Add(RoseArch(), {.at = kForward * 5.6f})
+      .Add(Chapel(), {.at = {0, 0, 14}, .turn = {0, 180, 0}});
+  for (const Vec3 at : {Vec3(7, 0, -6), Vec3(8.5f, 0, 4), Vec3(13, 0, 10), Vec3(5.5f, 0, 10)}) {
     for (const float side : {-1, 1}) {
       park.Add(props::Tree(kBlossom),
-               {.at = {side * (z > 15 ? 3 : 7), 0, archZ + z}, .turn = {0, z * 40, 0}});
+               {.at = at * Vec3(side, 1, 1), .scale = Vec3(1.3f), .turn = {0, at.z * 40, 0}});
     }
   }
-  park.Box({.at = {0, 0.7f, archZ + 16}, .size = {26, 1.4f, 1}, .color = kHedge, .round = 0.3f});
-  Backdrop(scene, "Park", park);
+  return park;
+}
 
-  MeshBuilder seating;
+/// The chairs and the balloons, measured from the altar.
+MeshBuilder Decorations() {
+  MeshBuilder decorations;
   const MeshBuilder chair = Chair();
-  for (const float z : {-2.f, -3.4f, -4.8f, -6.2f}) {
-    for (const float x : {1.7f, 2.4f, 3.1f}) seating.Add(chair, {.at = {x, 0, z}});
+  for (const float z : {-4.4f, -5.8f, -7.2f, -8.6f}) {
+    for (const float x : {1.7f, 2.4f, 3.1f}) decorations.Add(chair, {.at = {x, 0, z}});
   }
-  seating.Add(Balloons(), {.at = {1.5f, 0, -7}}).Add(Balloons(), {.at = {3, 0, 1}}).MirrorX().Add(RoseArch());
-  Prop(scene, "Arch and chairs", seating, {0, 0, archZ});
+  return decorations.Add(Balloons(), {.at = {3.4f, 0, 4.4f}}).MirrorX();
+}
+
+}  // namespace
+
+void WeddingGarden(Scene& scene, float altarZ) {
+  Ground(scene, kLawn);
+  Backdrop(scene, "Park", props::Hills(Rgb(0x6f9f8a)).Add(Park(), {.at = kForward * altarZ}));
+  Prop(scene, "Decorations", Decorations(), kForward * altarZ);
 }
 
 Atmosphere WeddingSunset() {
   return {.skyTop = Rgb(0x7d6fd8),
           .horizon = Rgb(0xffc9ae),
-          .sunDirection = {0.45f, -0.6f, -0.6f},
+          .sunDirection = {0.45f, -0.65f, 0.55f},
           .sunColor = {0.46f, 0.34f, 0.22f},
           .ambientSky = {0.76f, 0.73f, 0.82f},
           .ambientGround = {0.8f, 0.7f, 0.68f},
-          .hazeStart = 14,
+          .hazeStart = 22,
           .hazeEnd = 110};
 }
 

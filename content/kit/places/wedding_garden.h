@@ -5,8 +5,9 @@
 
 namespace kit::places {
 
-/// A lawn with an aisle along z, which leads between the guests' chairs to an arch of roses at `archZ`.
-void WeddingGarden(Scene& scene, float archZ);
+/// A lawn with an aisle along z, which leads between the guests to a round floor at `altarZ`. Beyond that
+/// stand an arch of roses, a tall hedge and the chapel.
+void WeddingGarden(Scene& scene, float altarZ);
 Atmosphere WeddingSunset();
 
 }  // namespace kit::places
