@@ -134,31 +134,37 @@ AnimatorController Moves() {
 }  // namespace
 
 void Ballerina(Scene& scene) {
-  Set set(scene,
-          {.objective = "Pull your arms and legs in to slip between the ballerinas!",
-           .atmosphere = {
-               .skyTop = Rgb(0x120d2e), .horizon = Rgb(0x2a1a4d), .sunDirection = {0.15f, -0.75f, -0.65f}}});
-  places::Theatre(scene, kKickers + 1.2f, kLeap.end + 10.5f);
+  Set set(scene, {.objective = "Pull your arms and legs in to slip between the ballerinas!",
+                  .atmosphere = {.skyTop = Rgb(0x2a1a4d),
+                                 .horizon = Rgb(0x6a3a6d),
+                                 .sunDirection = {0.15f, -0.85f, -0.5f},
+                                 .sunColor = {0.22f, 0.19f, 0.12f},
+                                 .ambientSky = {0.9f, 0.9f, 0.95f},
+                                 .ambientGround = {0.88f, 0.82f, 0.8f}}});
+  places::Theatre(scene, kKickers + 1.2f, kLeap.end - 0.3f);
   FilmCrew(scene, {0, 0, kLeap.end + 8.6f}, {0, 0, kKickers});
 
   const auto level =
       set.Cast<LevelBallerina>({.path = paths::WithLeap(kLeap), .speed = 5.5f, .moves = Moves()});
   CastBallerinas(set, *level);
   level->ballerinaDelay = 1.2f;
-  level->obstacle = level->ballerinaTransform.front()->object();
+  // A kick sends him off at a slant, so that he lands across the picture.
+  level->obstacle = scene.Create("Kick");
+  level->obstacle->transform().SetRotation(AngleAxis(38, kUp));
   level->hitParticle = DizzyStars(set.stuntman);
   set.posing->isAngularOffsetExist = true;
 
-  level->vCam1 = set.Film({.priority = 4, .pitch = 12, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
+  level->vCam1 = set.Film({.priority = 4, .pitch = 11, .distance = 8, .offset = {0, 0.1f, 1.5f}});
   // A cut, as a swing would take the camera through the curtains.
   level->vCam2 = set.Film({.priority = 3, .yaw = 180, .pitch = 3, .distance = 7.5f, .blendSeconds = 0});
-  level->vCam3 = set.Film({.priority = 2, .yaw = 180, .pitch = 20, .distance = 7.4f, .offset = {0, 0.3f, 0}});
+  level->vCam3 =
+      set.Film({.priority = 2, .yaw = 176, .pitch = 17, .distance = 7.6f, .offset = {-0.2f, 0.65f, 0}});
   level->vCam4 = set.Film({.priority = 1, .yaw = 180, .pitch = 8, .distance = 7.4f, .offset = {0, 0.5f, 0}});
 
   set.ToFreezeAt(kStandstill, 3).Add(level, &LevelBallerina::SecondSequence);
   set.OnReach(kLeap.landing - 0.3f).Add(level, &LevelBallerina::ActiveRun);
   set.OnFinish(kLeap.end - 0.3f).Add(level, &LevelBallerina::Celebrate);
-  set.KnockDown(level, 7);
+  set.KnockDown(level, 9);
 }
 
 }  // namespace level_scenes

@@ -19,7 +19,7 @@ using Taluvex::LevelBaseballDodge;
 constexpr float kStandstill = 7.2f;
 constexpr float kHome = kStandstill + 1.6f;
 constexpr float kFinish = kStandstill + 7;
-const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.75f};
+const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.55f};
 const Vec3 kFielder{-5, 0, kStandstill + 6};
 
 constexpr Color kTeam = Rgb(0x2f6df0);
@@ -39,7 +39,7 @@ Pose Tagging() {
   return {.hips = {.pitch = 8},
           .spine = {.pitch = 8, .turn = 10},
           .head = {.pitch = -10, .turn = 25},
-          .leftArm = {.swing = 114},
+          .leftArm = {.swing = 116},
           .rightArm = {.swing = -30, .spread = 45, .bend = 50},
           .legs = {.swing = 18, .spread = 14, .bend = 20, .flat = true}};
 }
@@ -161,8 +161,7 @@ void KickUpDust(Set& set) {
 }  // namespace
 
 void Baseball(Scene& scene) {
-  // Continue comes with the second grab, which a level with a single handle has to ask for.
-  Set set(scene, {.objective = "Lean right back to slide home under her mitt!",
+  Set set(scene, {.objective = "Lean back and down to slide home under her mitt!",
                   .atmosphere = {.skyTop = Rgb(0x6a7be0),
                                  .horizon = Rgb(0xffd2a0),
                                  .sunDirection = {-0.65f, -0.65f, -0.1f},
@@ -180,19 +179,17 @@ void Baseball(Scene& scene) {
   Fielder(team, *level, GiveMitt(set, girl));
   KickUpDust(set);
   level->girlAnimator = girl.animator;
-  level->obstacle = girl.object;
   level->hitParticle = DizzyStars(set.stuntman);
 
   level->vCam1 =
       set.Film({.priority = 4, .yaw = -14, .pitch = 13, .distance = 8.5f, .offset = {-0.3f, 0.1f, 1.5f}});
   level->vCam2 = set.Film({.priority = 3,
-                           .yaw = -84,
+                           .yaw = -76,
                            .pitch = 5,
                            .distance = 5.2f,
                            .offset = {0, 0.6f, 0.15f},
                            .blendSeconds = 1.3f});
-  level->vCam3 =
-      set.Film({.priority = 2, .yaw = -110, .pitch = 12, .distance = 6.2f, .offset = {0, 0.7f, 0}});
+  level->vCam3 = set.Film({.priority = 2, .yaw = -110, .pitch = 9, .distance = 6.2f, .offset = {0, 1, 0}});
   level->vCam4 =
       set.Film({.priority = 1, .yaw = -187, .pitch = 10, .distance = 6.5f, .offset = {0, 0.4f, 0}});
 

@@ -3,12 +3,11 @@
 #include "content/kit/places/tiltyard.h"
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
-#include "content/kit/props/nature.h"
 #include "content/kit/props/striped_rod.h"
+#include "content/kit/props/toy_horse.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
-
 #include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {
@@ -44,6 +43,19 @@ struct Entrant {
   Vec3 struck;       ///< The local angles at which the level ends her swing.
 };
 
+const Entrant kLowRider{.heading = 0,
+                        .color = Rgb(0x2f7fe8),
+                        .hair = Rgb(0xffd45e),
+                        .aimHeight = 0.88f,
+                        .finalPitch = 5,
+                        .struck = LevelFatLadyJoust::kLance1Struck};
+const Entrant kHighRider{.heading = 180,
+                         .color = Rgb(0x9256d9),
+                         .hair = Rgb(0xd9622b),
+                         .aimHeight = 2.69f,
+                         .finalPitch = -9,
+                         .struck = LevelFatLadyJoust::kLance2Struck};
+
 struct Jouster {
   Ref<Transform> horse;
   Ref<Animator> animator;
@@ -51,66 +63,16 @@ struct Jouster {
   Ref<Transform> lance;
 };
 
-/// A wooden horse on wheels, with its saddle 1 m up.
-MeshBuilder ToyHorse(Color drape) {
-  const Color paint = Rgb(0xfff1dc);
-  const Color mane = Rgb(0x6b4226);
-  MeshBuilder horse;
-  for (const float z : {-0.5f, 0.5f}) {
-    horse
-        .Rod({.from = {0.22f, 0.2f, z * 1.1f},
-              .to = {0.15f, 0.7f, z * 0.9f},
-              .radius = 0.08f,
-              .color = paint,
-              .segments = 6})
-        .Cylinder({.at = {0.38f, 0.17f, z},
-                   .radius = 0.17f,
-                   .height = 0.1f,
-                   .turn = {0, 0, 90},
-                   .color = kGold,
-                   .segments = 10});
-  }
-  return horse.Sphere({.at = {0.13f, 1.47f, 0.97f}, .radius = 0.04f, .color = Rgb(0x2b2b38), .segments = 6})
-      .Cone({.at = {0.09f, 1.65f, 0.82f}, .radius = 0.06f, .height = 0.2f, .color = paint, .segments = 5})
-      .MirrorX()
-      .Box({.at = {0, 0.2f, 0}, .size = {0.66f, 0.08f, 1.5f}, .color = props::kWood})
-      .Limb({.from = {0, 0.76f, -0.45f},
-             .to = {0, 0.76f, 0.45f},
-             .radius = 0.26f,
-             .color = paint,
-             .segments = 10})
-      .Limb({.from = {0, 0.85f, 0.55f},
-             .to = {0, 1.38f, 0.85f},
-             .radius = 0.18f,
-             .endRadius = 0.14f,
-             .color = paint,
-             .segments = 8})
-      .Limb({.from = {0, 1.42f, 0.87f},
-             .to = {0, 1.27f, 1.22f},
-             .radius = 0.16f,
-             .endRadius = 0.12f,
-             .color = paint,
-             .segments = 8})
-      .Limb(
-          {.from = {0, 1.08f, 0.5f}, .to = {0, 1.55f, 0.75f}, .radius = 0.08f, .color = mane, .segments = 6})
-      .Limb({.from = {0, 0.9f, -0.7f},
-             .to = {0, 0.55f, -0.95f},
-             .radius = 0.06f,
-             .endRadius = 0.11f,
-             .color = mane,
-             .segments = 6})
-      .Box({.at = {0, 0.76f, 0}, .size = {0.58f, 0.55f, 0.85f}, .color = drape.Shaded(0.8f), .round = 0.12f});
-}
-
 /// A striped pole along z with a boxing glove on its end.
 MeshBuilder LanceModel(const shape::Rod& pole, const shape::Sphere& glove) {
   return props::StripedRod(pole, 12)
       .Sphere(glove)
-      .Ellipsoid({.at = glove.at + Vec3(0, 0.14f, -0.07f),
-                  .size = {0.15f, 0.15f, 0.24f},
+      .Ellipsoid({.at = glove.at + Vec3(0.15f, 0.08f, -0.09f),
+                  .size = {0.18f, 0.18f, 0.28f},
                   .color = glove.color.Shaded(0.85f),
                   .segments = 8})
-      .Rod({.from = glove.at + kBack * 0.32f, .to = glove.at, .radius = 0.13f, .segments = 10})
+      .Rod(
+          {.from = glove.at + kBack * 0.32f, .to = glove.at + kBack * 0.14f, .radius = 0.11f, .segments = 10})
       .Rod({.from = kForward * 0.12f,
             .to = kForward * 0.5f,
             .radius = 0.2f,
@@ -145,38 +107,67 @@ Ref<Transform> Lance(Set& set, SceneObject& horse, const Entrant& entrant) {
   return lance->transform();
 }
 
+Pose Seated() {
+  return {.spine = {.pitch = 8},
+          .leftArm = {.swing = 50, .turn = 25, .bend = 40},
+          .rightArm = {.swing = 5, .spread = 8, .bend = 85},
+          .legs = {.swing = 70, .turn = 48, .bend = 75, .flat = true}};
+}
+
 AnimationClip Gallop() {
-  const Pose seated{.spine = {.pitch = 8},
-                    .leftArm = {.swing = 50, .turn = 25, .bend = 40},
-                    .rightArm = {.swing = 5, .spread = 8, .bend = 85},
-                    .legs = {.swing = 70, .turn = 48, .bend = 75, .flat = true}};
-  Pose bounced = seated;
+  Pose bounced = Seated();
   bounced.offset.y = 0.06f;
   bounced.head.pitch = -10;
-  return kit::Loop(0.35f, {{0, seated}, {0.17f, bounced}});
+  return kit::Loop(0.35f, {{0, Seated()}, {0.17f, bounced}});
+}
+
+/// She twists round in the saddle to wave him goodbye.
+AnimationClip Gloat() {
+  Pose waving = Seated();
+  waving.spine.turn = -70;
+  waving.head.turn = -75;
+  waving.leftArm = {.swing = 170, .spread = 50};
+  Pose waved = waving;
+  waved.leftArm.spread = 15;
+  return kit::Loop(0.5f, {{0, waving}, {0.25f, waved}});
 }
 
 Jouster Saddle(Set& set, const Entrant& entrant) {
   // She reaches her place at the standstill just as he reaches his.
   const float runUp = set.path->ClosestDistance(kStandstill) * kChargeSpeed / kSpeed;
   const Vec3 start = AngleAxis(entrant.heading, kUp) * Vec3(-kLaneX, 0, -kRunIn - runUp);
-  const auto horse = Prop(set.scene, "Horse", ToyHorse(entrant.color), start, {0, entrant.heading, 0});
+  const auto horse = Prop(set.scene, "Horse", props::ToyHorse(entrant.color), start, {0, entrant.heading, 0});
 
   Look look = looks::HeavyLady();
   look.shirt = look.trousers = entrant.color;
   look.hairColor = entrant.hair;
   look.mood = Mood::Wicked;
   const Figure lady =
-      MakeFigure(*horse, look, AnimatorController(Gallop()), {.name = "Lady", .at = {0, 0.55f, 0}});
+      MakeFigure(*horse, look, AnimatorController(Gallop()).When("gloat", Gloat(), {.fade = 0.6f}),
+                 {.name = "Lady", .at = {0, 0.55f, 0}});
+  set.OnFall().Add([animator = lady.animator] { animator->SetBool("gloat", true); });
   const auto element = lady.object->Add<PlayerCommonElements>();
   element->colliders = lady.colliders;
   return {horse->transform(), lady.animator, element, Lance(set, *horse, entrant)};
 }
 
+void CastLadies(Set& set, LevelFatLadyJoust& level) {
+  const Jouster first = Saddle(set, kLowRider);
+  const Jouster second = Saddle(set, kHighRider);
+  level.lady1Transform = first.horse;
+  level.lady1Animator = first.animator;
+  level.lady1Element = first.element;
+  level.lady1Lance = first.lance;
+  level.lady2Transform = second.horse;
+  level.lady2Animator = second.animator;
+  level.lady2Element = second.element;
+  level.lady2Lance = second.lance;
+}
+
 AnimatorController Moves() {
   const Pose striding{.aloft = true,
                       .head = {.turn = 40},
-                      .arms = {.swing = -5, .spread = 45, .bend = 45},
+                      .arms = {.swing = -35, .spread = 35, .bend = 60},
                       .legs = {.toe = 25},
                       .leftLeg = {.swing = 33, .bend = 16, .toe = 15},
                       .rightLeg = {.swing = -20, .bend = 2, .toe = 20}};
@@ -186,19 +177,22 @@ AnimatorController Moves() {
       .When("celebrate", clips::Celebrate());
 }
 
-/// The stunt camera rides on a crane, which the level raises after a fall. From Continue on it pans with him.
+/// The stunt camera looks level, so that one glove shows against the sky and the other against the grass. It
+/// rides on a crane, which the level raises after a fall. From Continue on it pans with him.
 Ref<VirtualCamera> CraneCamera(Set& set) {
   const Ref<Transform> crane = set.scene.Create("Crane", kStandstill + kUp * 0.6f)->transform();
   const auto camera = set.Film({.priority = 2,
-                                .yaw = 17,
-                                .pitch = 13,
-                                .distance = 13,
-                                .offset = {0.5f, 0.15f, 0},
-                                .fieldOfView = 29,
+                                .yaw = 14,
+                                .pitch = 0,
+                                .distance = 5.7f,
+                                .offset = {0.55f, 0.25f, 0},
+                                .fieldOfView = 52,
                                 .blendSeconds = 1.3f,
                                 .subject = crane});
   camera->transform().SetParent(crane);
-  camera->aimOffset = {0.25f, 0.3f, 0};
+  camera->aimOffset = {0.3f, 0.1f, 0};
+  // Above where he lies there is room for the winner as she rides off.
+  set.OnFall().Add([camera] { camera->aimOffset = {0, 0.95f, 0}; });
   set.hud.continueButton->onClick.Add(
       [camera, hips = set.stuntman.bones[HumanBone::Hips]] { camera->lookAt = hips; });
   return camera;
@@ -214,35 +208,31 @@ void Joust(Scene& scene) {
   places::Tiltyard(scene, kLaneX);
   Backdrop(scene, "Finish",
            MeshBuilder().Add(props::FinishLine(), {.at = kFinish + kLeft * 0.5f, .turn = {0, 90, 0}}));
-  FilmCrew(scene, {-5.5f, 0, 9}, kZero);
+  FilmCrew(scene, {-6.5f, 0, 13}, kZero);
 
   const auto level =
       set.Cast<LevelFatLadyJoust>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
-  const Jouster first =
-      Saddle(set, {0, Rgb(0x9256d9), Rgb(0xffd45e), 0.8f, 5, LevelFatLadyJoust::kLance1Struck});
-  const Jouster second =
-      Saddle(set, {180, Rgb(0x2f7fe8), Rgb(0xd9622b), 2.68f, -9, LevelFatLadyJoust::kLance2Struck});
-  level->lady1Transform = first.horse;
-  level->lady1Animator = first.animator;
-  level->lady1Element = first.element;
-  level->lady1Lance = first.lance;
-  level->lady2Transform = second.horse;
-  level->lady2Animator = second.animator;
-  level->lady2Element = second.element;
-  level->lady2Lance = second.lance;
+  CastLadies(set, *level);
   level->hitParticle = DizzyStars(set.stuntman);
+  set.posing->isAngularOffsetExist = true;
 
   level->vCam1 =
-      set.Film({.priority = 3, .yaw = 44, .pitch = 12, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
+      set.Film({.priority = 3, .yaw = 32, .pitch = 8, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
   level->vCam2 = CraneCamera(set);
-  level->vCam3 = set.Film(
-      {.priority = 1, .yaw = -94, .pitch = 13, .distance = 9, .offset = {-1, 0.8f, 0}, .blendSeconds = 0.7f});
+  level->vCam3 = set.Film({.priority = 1,
+                           .yaw = -94,
+                           .pitch = 11,
+                           .distance = 8.5f,
+                           .offset = {-1, 0.8f, 0},
+                           .blendSeconds = 0.7f});
+  // When he has won, the fallen ladies behind him show below the end panel.
+  level->vCam3->aimOffset = {0, 1.6f, 0};
 
   set.ToFreezeAt(kStandstill, 2).Add(level, &LevelFatLadyJoust::SecondSequence);
   set.OnReach(kRight * (kLeap.landing - 0.3f)).Add(level, &LevelFatLadyJoust::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFatLadyJoust::Celebrate);
   set.TurnToCameraAtFinish();
-  set.KnockDown(level, 130);
+  set.KnockDown(level, 80);
 }
 
 }  // namespace level_scenes

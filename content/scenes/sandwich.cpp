@@ -18,7 +18,7 @@ const Vec3 kSandwich = LevelFatSandwich::kEscapeSpot;
 constexpr float kStandstill = 5.3f;
 constexpr float kFinish = 13.5f;
 constexpr paths::Leap kLeap{
-    .takeOff = 2.4f, .landing = 10, .height = 0.85f, .end = kFinish + 0.3f, .start = -7};
+    .takeOff = 2.4f, .landing = 10, .height = 1.1f, .end = kFinish + 0.3f, .start = -7};
 
 constexpr float kChefX = -2.2f;
 const Vec3 kSliceSize{1.35f, 1.25f, 0.16f};
@@ -64,12 +64,11 @@ MeshBuilder OpenSandwich() {
   return sandwich;
 }
 
-/// Face down above the sandwich, with his hips at `height` and rolled towards the finish by `roll` degrees.
-Pose BellyFlop(float height, float roll) {
+/// Face down above the sandwich, with his hips at `height`.
+Pose BellyFlop(float height) {
   return {.offset = {0, height - skeleton::kHipsHeight, -kChefX - 0.05f},
           .aloft = true,
           .hips = {.pitch = 90},
-          .spine = {.turn = roll},
           .head = {.pitch = -50},
           .arms = {.swing = -15, .spread = 110, .bend = 15},
           .legs = {.swing = -8, .spread = 18, .bend = 50, .toe = 30}};
@@ -81,8 +80,11 @@ AnimatorController ChefMoves() {
   ready.arms = {.spread = 70, .bend = 60};
   Pose eager = ready;
   eager.legs = {.swing = 14, .spread = 8, .bend = 28, .flat = true};
-  const Pose hanging = BellyFlop(2.2f, -10);
-  const Pose landed = BellyFlop(0.98f, 0);
+  // Tilted, so that the camera sees the face of the slice and not just its crust.
+  Pose hanging = BellyFlop(2.54f);
+  hanging.hips.pitch = 82;
+  hanging.spine.turn = -10;
+  const Pose landed = BellyFlop(0.98f);
   Pose kicking = landed;
   kicking.leftLeg.bend = 40;
   kicking.rightLeg.bend = -30;
@@ -92,7 +94,7 @@ AnimatorController ChefMoves() {
                   {0.45f, hanging},
                   {1.05f, hanging},
                   {1.3f, landed},
-                  {1.42f, BellyFlop(1.12f, 0)},
+                  {1.42f, BellyFlop(1.12f)},
                   {1.54f, landed}}),
             {.then = "pleased"})
       .Add("pleased", MirroredLoop(0.8f, {{0, kicking}}));
@@ -185,13 +187,19 @@ void Sandwich(Scene& scene) {
   level->vCam1 =
       set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
   level->vCam2 = set.Film({.priority = 2,
-                           .yaw = -80,
-                           .pitch = 3,
-                           .distance = 6.8f,
-                           .offset = {0, 0.25f, 0.6f},
+                           .yaw = -72,
+                           .pitch = -2,
+                           .distance = 7.4f,
+                           .offset = {0, 0.3f, 0.87f},
                            .blendSeconds = 1.3f});
-  level->vCam3 = set.Film(
-      {.priority = 1, .yaw = -165, .pitch = 12, .distance = 7, .offset = {0, 0.5f, 0}, .blendSeconds = 2.6f});
+  level->vCam3 = set.Film({.priority = 1,
+                           .yaw = -165,
+                           .pitch = 9,
+                           .distance = 6.5f,
+                           .offset = {0, 0.7f, 0},
+                           .blendSeconds = 2.6f});
+  // When he has won, the sandwich behind him shows below the end panel.
+  level->vCam3->aimOffset = {0, 1.5f, 0};
 
   set.ToFreezeAt(kStandstill, 2).Add(level, &LevelFatSandwich::SecondSequence);
   set.OnReach(kLeap.landing - 1).Add(level, &LevelFatSandwich::ActiveRun);

@@ -69,6 +69,7 @@ void Ballpark(Scene& scene, float homeZ) {
   MeshBuilder park = props::Hills(Rgb(0x5aa878));
   park.Add(Diamond(), {.at = {0, 0, homeZ}})
       .Add(stand, {.at = {-21, 0, homeZ + 1}})
+      .Add(stand, {.at = {-20, 0, homeZ - 12}, .turn = {0, -10, 0}})
       .Add(stand, {.at = {-17, 0, homeZ + 13.5f}, .turn = {0, 35, 0}})
       .Add(stand, {.at = {-4, 0, homeZ + 19}, .turn = {0, 90, 0}})
       .Add(stand, {.at = {-8, 0, homeZ - 22}, .turn = {0, -80, 0}});

@@ -95,7 +95,7 @@ void BreakfastTable(Scene& scene) {
        MeshBuilder()
            .Add(SqueezeBottle(Rgb(0xe8392e)), {.at = {-5.5f, 0, 17}})
            .Add(SqueezeBottle(kYellow), {.at = {-3.6f, 0, 19.5f}})
-           .Add(SqueezeBottle(Rgb(0x63b83e)), {.at = {-9, 0, 15}})
+           .Add(SqueezeBottle(Rgb(0x63b83e)), {.at = {-7.5f, 0, 19}})
            .Add(Teacup(Rgb(0xff8fc0)), {.at = {-6.5f, 0, -3}})
            .Add(Teacup(Rgb(0x9b7be8)), {.at = {5.5f, 0, 25}})
            .Add(BoiledEgg(), {.at = {-4, 0, 1.5f}})

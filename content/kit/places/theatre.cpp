@@ -11,8 +11,11 @@ namespace {
 
 constexpr float kBackclothZ = -9;
 constexpr float kWingsX = 2.3f;
+constexpr float kApronDepth = 10.5f;  ///< From the bow to the footlights.
 constexpr Color kBoards = Rgb(0x5f6fb8);
+constexpr Color kSpotlight = Rgb(0xa9b6ee);
 constexpr Color kVelvet = Rgb(0x7b2f9e);
+constexpr Color kPlush = Rgb(0xa32848);
 constexpr Color kGold = Rgb(0xffc94a);
 constexpr Color kMoonlight = Rgb(0xfff6d0);
 
@@ -63,19 +66,50 @@ MeshBuilder Swan() {
             .segments = 5});
 }
 
+/// Hangs from above the picture, with its ring of candles on the origin.
+MeshBuilder Chandelier() {
+  MeshBuilder chandelier;
+  chandelier.Rod({.to = kUp * 12.f, .color = kGold, .segments = 4})
+      .Cone({.at = {0, -0.3f, 0},
+             .radius = 0.1f,
+             .topRadius = 1.1f,
+             .height = 0.6f,
+             .color = kGold,
+             .segments = 8});
+  for (float heading = 0; heading < 360; heading += 45) {
+    const Vec3 at = AngleAxis(heading, kUp) * Vec3(0, 0.2f, 1.1f);
+    chandelier.Sphere({.at = at, .radius = 0.2f, .color = kMoonlight, .segments = 6});
+  }
+  return chandelier;
+}
+
+/// The panelled back wall of the house, facing -z.
+MeshBuilder HouseWall() {
+  const Color plaster = Rgb(0xf0b07a);
+  MeshBuilder wall;
+  wall.Box({.at = {0, 10, 0}, .size = {40, 20, 0.2f}, .color = plaster});
+  for (float x = -18; x <= 18; x += 4) {
+    wall.Box({.at = {x, 10, -0.2f}, .size = {0.6f, 20, 0.3f}, .color = kGold})
+        .Box({.at = {x + 2, 6.5f, -0.1f}, .size = {2.4f, 4, 0.2f}, .color = kPlush});
+  }
+  return wall;
+}
+
 /// Rising rows of spectators who face -z, beyond footlights at z = 0.
 MeshBuilder Auditorium() {
   MeshBuilder house;
-  house.Add(props::Bleachers(5, 11, Rgb(0xa32848)), {.at = {0, -0.4f, 2.5f}, .turn = {0, 180, 0}});
+  house.Add(props::Bleachers(5, 11, kPlush), {.at = {0, -0.4f, 2.5f}, .turn = {0, 180, 0}});
   for (float x = -5; x <= 5; ++x)
     house.Dome(
         {.at = {x, 0, 0}, .size = {0.4f, 0.25f, 0.3f}, .color = kMoonlight.Shaded(1.3f), .segments = 6});
+  house.Add(HouseWall(), {.at = {0, 0, 8}}).Add(Chandelier(), {.at = {0, 5.6f, 3}});
   return house.Box({.at = {0, 0.05f, 0.4f}, .size = {20, 0.2f, 0.3f}, .color = kGold});
 }
 
 }  // namespace
 
-void Theatre(Scene& scene, float wingsZ, float footlightsZ) {
+void Theatre(Scene& scene, float wingsZ, float bowZ) {
+  const float footlightsZ = bowZ + kApronDepth;
   Ground(scene, kBoards);
   Backdrop(scene, "Backcloth", MeshBuilder().Add(Backcloth(), {.at = {0, 0, kBackclothZ}}))
       ->Get<MeshRenderer>()
@@ -88,6 +122,9 @@ void Theatre(Scene& scene, float wingsZ, float footlightsZ) {
   for (float x = 0.35f; x < 7; x += 0.7f)
     stage.Plane({.at = {x, 0.01f, 8}, .size = {0.03f, 40}, .color = kBoards.Shaded(0.85f)});
   stage.MirrorX()
+      .Disc({.at = {0, 0.005f, wingsZ - 0.6f}, .radius = 2.9f, .color = kSpotlight, .segments = 32})
+      .Disc({.at = {0, 0.005f, 0}, .radius = 1.3f, .color = kSpotlight, .segments = 24})
+      .Disc({.at = {0, 0.005f, bowZ}, .radius = 2.3f, .color = kSpotlight, .segments = 32})
       .Add(Swan(), {.at = {-4.4f, 0, kBackclothZ + 2}, .scale = Vec3(1.3f)})
       .Add(Swan(), {.at = {4.3f, 0, kBackclothZ + 3}, .scale = Vec3(1.1f), .turn = {0, 180, 0}})
       .Add(Auditorium(), {.at = {0, 0, footlightsZ}});

@@ -12,6 +12,7 @@ namespace {
 constexpr Color kStone = Rgb(0xd5d2e0);
 constexpr Color kRoyalBlue = Rgb(0x3f62d6);
 constexpr Color kPurple = Rgb(0x9256d9);
+constexpr Color kTeal = Rgb(0x2fb5a3);
 constexpr Color kGold = Rgb(0xffc933);
 
 MeshBuilder Pennant(float height, Color color) {
@@ -79,17 +80,17 @@ void Tiltyard(Scene& scene, float laneX) {
     distance.Plane({.at = {x, 0.01f, 0}, .size = {1.7f, 110}, .color = Rgb(0xecd39a)});
   }
   const MeshBuilder stand = props::Grandstand(kPurple);
-  distance.Add(Castle(), {.at = {20, 0, 34}, .turn = {0, 38, 0}})
+  distance.Add(Castle(), {.at = {-laneX, 0, 46}})
       .Add(Daisies(laneX))
       .Add(stand, {.at = {-17, 0, -6.5f}})
       .Add(stand, {.at = {-17, 0, 6.5f}});
   Backdrop(scene, "Meadow", distance);
 
   MeshBuilder camp;
-  camp.Add(Pavilion(kPurple), {.at = {7.5f, 0, 14}, .turn = {0, 30, 0}})
-      .Add(Pavilion(kRoyalBlue), {.at = {13, 0, 15}, .turn = {0, 60, 0}})
+  camp.Add(Pavilion(kTeal), {.at = {9.5f, 0, 20}, .turn = {0, 30, 0}})
+      .Add(Pavilion(kRoyalBlue), {.at = {13, 0, 16}, .turn = {0, 60, 0}})
       .Add(Pavilion(Rgb(0xff6fae)), {.at = {-7, 0, -9}, .turn = {0, -120, 0}});
-  for (const float z : {-16, -11, 9, 14, 19}) {
+  for (const float z : {-16, -11, 14, 19, 24}) {
     camp.Add(Pennant(2.8f, kGold), {.at = {laneX + 1.4f, 0, z}});
   }
   Prop(scene, "Camp", camp);
