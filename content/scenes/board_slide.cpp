@@ -25,7 +25,7 @@ constexpr float kBoardSpeed = 4;
 constexpr float kBoardHeight = 1.11f;
 const Vec3 kBoardSize{0.75f, 0.16f, 1.45f};
 /// The board freezes with its nose just beyond the reach of his hand, however far he bows.
-constexpr float kBoardStart = kStandstill + 1.68f + kBoardSpeed * kStandstill / kRunSpeed;
+constexpr float kBoardStart = kStandstill + 1.5f + kBoardSpeed * kStandstill / kRunSpeed;
 
 constexpr const char* kKillerTag = "Killer";
 
@@ -152,11 +152,12 @@ void BoardSlide(Scene& scene) {
   level->killerColliders = surfer.colliders;
 
   level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -12, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
-  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6, .offset = {0, 1.05f, 0.65f}});
+      {.priority = 3, .yaw = -11, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
+  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6.1f, .offset = {0, 1.2f, 0.7f}});
   level->vCam3 =
       set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
 
+  set.CueAFrameEarly();
   set.ToFreezeAt(kStandstill, 1.5f).Add(level, &Level12::SecondSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &Level12::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level12::Celebrate);

@@ -1,14 +1,13 @@
 #include "levels/scripted/gunman_car.h"
 
+#include "content/kit/places/bank_square.h"
 #include "content/kit/props/dizzy_stars.h"
 #include "content/kit/props/film_crew.h"
-#include "content/kit/props/street.h"
 #include "content/kit/props/vehicles.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
-#include "platform/render/mesh_renderer.h"
 
 namespace level_scenes {
 namespace {
@@ -25,80 +24,7 @@ constexpr float kFinish = kRoad + 6;
 
 constexpr float kCarStartX = -9;
 
-constexpr Color kLitWindow = Rgb(0xffe08a);
 constexpr Color kGold = Rgb(0xffc933);
-
-Atmosphere CityNight() {
-  return {.skyTop = Rgb(0x141a4d),
-          .horizon = Rgb(0x6a56b0),
-          .sunDirection = {-0.6f, -0.75f, 0.25f},
-          .sunColor = {0.4f, 0.37f, 0.3f},
-          .ambientSky = {0.62f, 0.63f, 0.8f},
-          .ambientGround = {0.55f, 0.5f, 0.66f},
-          .hazeStart = 22,
-          .hazeEnd = 140};
-}
-
-/// A portico with a gold coin in its gable, 10 m wide.
-MeshBuilder Bank() {
-  const Color stone = Rgb(0xd8d2ea);
-  MeshBuilder bank;
-  for (const float x : {1.5f, 4.f}) {
-    bank.Cylinder({.at = {x, 2.4f, 1}, .radius = 0.35f, .height = 4.2f, .color = stone, .segments = 10});
-  }
-  return bank.Box({.at = {2.75f, 2.4f, 0}, .size = {1.1f, 2, 0.1f}, .color = kLitWindow})
-      .MirrorX()
-      .Box({.at = {0, 2.5f, -2}, .size = {10, 5, 4}, .color = stone.Shaded(0.7f)})
-      .Box({.at = {0, 0.15f, 0.9f}, .size = {10, 0.3f, 1.8f}, .color = stone})
-      .Box({.at = {0, 1.7f, 0}, .size = {1.7f, 2.8f, 0.1f}, .color = kLitWindow})
-      .Extrude({.at = {0, 4.5f, 0.7f},
-                .outline = {{-5.2f, 0}, {5.2f, 0}, {5.2f, 0.5f}, {0, 2.3f}, {-5.2f, 0.5f}},
-                .depth = 1.8f,
-                .color = stone})
-      .Cylinder(
-          {.at = {0, 5.5f, 1.6f}, .radius = 0.65f, .height = 0.15f, .turn = {90, 0, 0}, .color = kGold});
-}
-
-/// Chequered flagstones, 24 m square.
-MeshBuilder Paving() {
-  constexpr float kStone = 1.5f;
-  MeshBuilder paving;
-  for (int row = -8; row < 8; ++row) {
-    for (int column = -8 + (row & 1); column < 8; column += 2) {
-      paving.Plane({.at = {(column + 0.5f) * kStone, 0.01f, (row + 0.5f) * kStone},
-                    .size = Vec2(kStone),
-                    .color = Rgb(0x7a77a3)});
-    }
-  }
-  return paving;
-}
-
-void BankSquare(Scene& scene) {
-  Ground(scene, Rgb(0x8683ad));
-  const std::array paints{Rgb(0x4d5596), Rgb(0x6a4f94), Rgb(0x3f6b94)};
-  const MeshBuilder terrace = props::Terrace(3, paints, kLitWindow);
-  Backdrop(scene, "City",
-           MeshBuilder()
-               .Add(props::Road({.pavementWidth = 1.5f, .surface = Rgb(0x4a4d70), .pavement = Rgb(0xa5a2c8)}),
-                    {.at = {0, 0, kRoad}, .turn = {0, 90, 0}})
-               .Add(props::Crossing(), {.at = {0, 0, kRoad}, .turn = {0, 90, 0}})
-               .Add(terrace, {.at = {-23, 0, kRoad - 6.5f}})
-               .Add(terrace, {.at = {-23, 0, kRoad + 6.5f}, .turn = {0, 180, 0}})
-               .Add(terrace, {.at = {-12, 0, -4}, .turn = {0, 90, 0}})
-               .Add(terrace, {.at = {-19, 0, 32}, .turn = {0, 180, 0}})
-               .Add(Paving(), {.at = {0, 0, kRoad - 17.5f}})
-               .Add(Paving(), {.at = {0, 0, kRoad + 17.5f}})
-               .Add(Bank(), {.at = {-3, 0, 31}, .turn = {0, 180, 0}})
-               .Add(props::FinishLine(), {.at = {0, 0.02f, kFinish - 0.6f}}));
-  const shape::Sphere moon{.at = {-36, 9, kRoad + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
-  Backdrop(scene, "Moon", MeshBuilder().Sphere(moon))->Get<MeshRenderer>()->unlit = true;
-  Prop(scene, "Street furniture",
-       MeshBuilder()
-           .Add(props::StreetLamp(), {.at = {-9, 0, kRoad - 4.6f}})
-           .Add(props::StreetLamp(), {.at = {-11, 0, kRoad + 4.6f}, .turn = {0, 180, 0}})
-           .Add(props::Hydrant(), {.at = {-4.5f, 0, kRoad - 4.8f}}));
-  FilmCrew(scene, {-7.5f, 0, kFinish + 2.5f}, {0, 0, kRoad});
-}
 
 /// An open car, with a driver and the loot, that no part of the stuntman may touch.
 Vehicle GetawayCar(Set& set) {
@@ -212,9 +138,11 @@ void FlopOntoTheBonnet(LevelNine& level) {
 }  // namespace
 
 void GunmanCar(Scene& scene) {
-  Set set(scene,
-          {.objective = "Swing both feet up and kick the gunman off the car!", .atmosphere = CityNight()});
-  BankSquare(scene);
+  Set set(scene, {.objective = "Swing both feet up and kick the gunman off the car!",
+                  .atmosphere = places::CityNight()});
+  places::BankSquare(scene, kRoad);
+  Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(), {.at = {0, 0.02f, kFinish - 0.6f}}));
+  FilmCrew(scene, {-7.5f, 0, kFinish + 2.5f}, {0, 0, kRoad});
   const Vehicle car = GetawayCar(set);
   const Figure gunman = Gunman(*car.object);
 

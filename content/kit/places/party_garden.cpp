@@ -123,8 +123,7 @@ void PartyGarden(Scene& scene, Vec3 ropeEnd) {
   MeshBuilder party = RopeTree(ropeEnd);
   party.Add(CakeTable(), {.at = {-3.2f, 0, 6}});
   std::size_t color = 0;
-  for (const Vec3 at :
-       {Vec3(-2.4f, 0, 3.5f), Vec3(-1.7f, 0, 7.5f), Vec3(2.2f, 0, 8), Vec3(-5.5f, 0, 19), Vec3(2.6f, 0, 11)})
+  for (const Vec3 at : {Vec3(-2.4f, 0, 3.5f), Vec3(-1.7f, 0, 7.5f), Vec3(-5.5f, 0, 19), Vec3(-6, 0, 4)})
     party.Add(Present(color++), {.at = at, .turn = {0, at.z * 40, 0}});
   Prop(scene, "Party", party);
 }

@@ -111,13 +111,15 @@ MeshBuilder TableSetting() {
 
 void Restaurant(Scene& scene, Vec3 middle) {
   Ground(scene, Rgb(0xdcb47e));
-  Backdrop(scene, "Dining room", MeshBuilder().Add(Room(), {.at = middle}));
+  MeshBuilder room = Room();
   const MeshBuilder setting = TableSetting();
   for (const Vec3 at :
        {Vec3(4, 0, 2.8f), Vec3(4, 0, -2.8f), Vec3(8.5f, 0, 2.6f), Vec3(8.5f, 0, -2.6f), Vec3(14, 0, 2.8f),
         Vec3(14, 0, -2.8f), Vec3(-11, 0, 3.6f), Vec3(-11, 0, -3.6f), Vec3(-3.5f, 0, -4.5f)}) {
-    Prop(*DiningTable(scene, middle + at), "Setting", setting);
+    DiningTable(scene, middle + at);
+    room.Add(setting, {.at = at});
   }
+  Backdrop(scene, "Dining room", MeshBuilder().Add(room, {.at = middle}));
   DinnerGuest(scene, looks::HeavyLady(), middle + Vec3(8.5f, 0, 1.7f), 0);
   DinnerGuest(scene, looks::Girl(), middle + Vec3(8.5f, 0, -1.7f), 180);
 }

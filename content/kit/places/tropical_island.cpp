@@ -154,8 +154,9 @@ void places::TropicalIsland(Scene& scene) {
                         Vec3(-3, 0, 42)}) {
     island.Add(palm, {.at = at, .turn = {0, at.z * 40, 0}}).Add(props::Bush(), {.at = at + kBack});
   }
-  const MeshBuilder torches = MeshBuilder().Add(Torch(), {.at = {1.6f, 0, 0}}).MirrorX();
-  for (const float z : {-12, 3, 33, 39}) island.Add(torches, {.at = {0, 0, z}});
+  // Only on the side of the sea, as a camera travels along the other.
+  const MeshBuilder torch = Torch();
+  for (const float z : {-12, -7, -2, 3, 28, 33, 39}) island.Add(torch, {.at = {-1.6f, 0, z}});
   const MeshBuilder litter = BeachLitter();
   island.Add(litter, {.at = {2.5f, 0, 14.4f}, .turn = {0, 15, 0}})
       .Add(litter, {.at = {-2.6f, 0, 0}, .turn = {0, -30, 0}});
