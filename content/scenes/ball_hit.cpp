@@ -32,6 +32,7 @@ constexpr float kJumpArc = 2.1f;
 const Vec3 kWinger{4.2f, 0, 17.5f};
 /// Where the cross hangs at the standstill: a metre ahead of him, beside his head.
 const Vec3 kHeader{0.75f, 4.07f, kStandstill + 1};
+const Vec3 kShot{-1.35f, 1.2f, 12};  ///< The ball's velocity after the header.
 constexpr float kBallRadius = 0.27f;
 constexpr const char* kBallTag = "Ball";
 
@@ -102,11 +103,11 @@ void Cross(Set& set, Ref<Rigidbody> ball) {
   Look look = looks::Boy();
   look.sleeves = Sleeves::Long;
   look.legwear = Legwear::Trousers;
-  const Figure winger =
-      MakeFigure(*set.scene.Create("Winger", kWinger), look,
-                 AnimatorController(clips::Wave())
-                     .When("Kick", Clip({{0, windUp}, {0.2f, strike}, {0.8f, poses::Standing()}})),
-                 {.turn = -115, .ragdoll = false});
+  const Figure winger = MakeFigure(
+      *set.scene.Create("Winger", kWinger), look,
+      AnimatorController(clips::Wave())
+          .When("Kick", Clip({{0, windUp}, {0.2f, strike}, {0.8f, poses::Standing()}}), {.then = "idle"}),
+      {.turn = -115, .ragdoll = false});
   constexpr float kKick = 8;
   set.OnReach(kKick - 0.6f).Add(winger.animator, &Animator::SetTrigger, "Kick");
 
@@ -193,15 +194,15 @@ AnimatorController Moves() {
 /// A header sends the ball into the far corner in slow motion, and the keeper the wrong way.
 void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure& keeper) {
   const auto stars = Emitter(ball->object(), effects::Sparks());
-  set.Sensor(ball->object(), shape::Sphere{.radius = kBallRadius})
-      ->onTriggerEnterCallback.Add(level, [=, diver = keeper.animator](Ref<SceneObject>) {
-        if (level->HasFallen()) return;
-        stars->Play();
-        ball->SetKinematic(false);
-        ball->SetVelocity({-1.9f, 1.2f, 12});
-        diver->SetTrigger("Dive");
-        level->SlowDownSpaceTimeAsync();
-      });
+  const auto head = [=, diver = keeper.animator](Ref<SceneObject>) {
+    if (level->HasFallen()) return;
+    stars->Play();
+    ball->SetKinematic(false);
+    ball->SetVelocity(kShot);
+    diver->SetTrigger("Dive");
+    level->SlowDownSpaceTimeAsync();
+  };
+  set.Sensor(ball->object(), shape::Sphere{.radius = kBallRadius})->onTriggerEnterCallback.Add(level, head);
   set.OnFall().Add(ball, &Rigidbody::SetKinematic, false);
 }
 

@@ -174,17 +174,17 @@ void CastCouple(Set& set, Ref<Level13> level) {
   level->kissParticle = Emitter(*set.scene.Create("Kiss", kKissingSpot), hearts, {-0.35f, 1.9f, 0});
 }
 
-/// A kick sends the groom into the cake, which clears the aisle.
+/// A kick sends the groom into the cake, which flies up and comes down after him.
 void WireKick(Set& set, Ref<Level13> level) {
   const auto stars = Emitter(level->npcBoyTransform->object(), effects::Sparks(), kUp * 1.2f);
-  level->gentrigger->onTriggerEnterCallback.Add(level,
-                                                [level, stars, referee = set.referee](Ref<SceneObject>) {
-                                                  if (level->HasFallen()) return;
-                                                  referee->ClearOfHazards();
-                                                  stars->Play();
-                                                  level->BoyRagdollControl(true);
-                                                  level->ApplyForceOnBoy(15);
-                                                });
+  const auto kick = [level, stars, referee = set.referee](Ref<SceneObject>) {
+    if (level->HasFallen()) return;
+    referee->ClearOfHazards();
+    stars->Play();
+    level->BoyRagdollControl(true);
+    level->ApplyForceOnBoy(15);
+  };
+  level->gentrigger->onTriggerEnterCallback.Add(level, kick);
 
   const auto bump = set.Sensor(*level->obstacle, shape::Sphere{.at = kUp * 0.6f, .radius = 0.6f});
   bump->comparisonTag = "Groom";

@@ -3,6 +3,7 @@
 #include "content/kit/figure/head_mesh.h"
 #include "content/kit/places/tv_studio.h"
 #include "content/kit/props/film_crew.h"
+#include "content/kit/props/onlooker.h"
 #include "content/kit/props/squash.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -122,16 +123,7 @@ void ShowHost(Set& set) {
   look.shirt = kGold;
   look.belt.reset();
   look.glasses = true;
-  Pose aghast = poses::Standing();
-  aghast.head.pitch = 15;
-  aghast.arms = {.swing = 85, .turn = 25, .bend = 105};
-
-  const Figure host =
-      MakeFigure(*set.scene.Create("Host", {-2.6f, 0, kLanding - 1.9f}), look,
-                 AnimatorController(clips::Wave()).When("Clap", clips::Clap()).When("Aghast", Hold(aghast)),
-                 {.turn = 45, .ragdoll = false});
-  set.referee->finished.Add(host.animator, &Animator::SetTrigger, "Clap");
-  set.OnFall().Add(host.animator, &Animator::SetTrigger, "Aghast");
+  Onlooker(set, look, {-2.6f, 0, kLanding - 1.9f}, 45);
 }
 
 AnimatorController Moves() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/kit/figure/look.h"
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
 
@@ -40,6 +41,18 @@ MeshBuilder Chair() {
       .Box({.at = {0, 0.21f, 0}, .size = {0.48f, 0.42f, 0.48f}})
       .Box({.at = {0, 0.66f, -0.21f}, .size = {0.48f, 0.5f, 0.06f}})
       .Box({.at = {0, 0.66f, -0.21f}, .size = {0.5f, 0.13f, 0.08f}, .color = kLilac});
+}
+
+/// Someone to sit on a `Chair`, in a hat to match the outfit. Neighbouring numbers look different.
+MeshBuilder Guest(std::size_t number) {
+  constexpr std::array kOutfits{Rgb(0xffd76a), Rgb(0x7fc4f2), Rgb(0xff9fc2), Rgb(0x8fdcc0), Rgb(0x6a5fb0)};
+  constexpr std::array kSkins{kFairSkin, kTanSkin, kDarkSkin};
+  const Color outfit = kOutfits[number % kOutfits.size()];
+  return MeshBuilder()
+      .Dome({.at = {0, 0.42f, 0.04f}, .size = {0.52f, 0.62f, 0.42f}, .color = outfit, .segments = 8})
+      .Sphere({.at = kUp * 1.17f, .radius = 0.18f, .color = kSkins[number % kSkins.size()], .segments = 8})
+      .Cylinder({.at = kUp * 1.27f, .radius = 0.27f, .height = 0.02f, .color = outfit, .segments = 10})
+      .Dome({.at = kUp * 1.27f, .size = {0.32f, 0.16f, 0.32f}, .color = outfit, .segments = 8});
 }
 
 MeshBuilder Balloons() {
@@ -101,14 +114,17 @@ MeshBuilder Park() {
   return park;
 }
 
-/// The chairs and the balloons, measured from the altar.
+/// The balloons and the seated guests, measured from the altar.
 MeshBuilder Decorations() {
-  MeshBuilder decorations;
+  MeshBuilder decorations = MeshBuilder().Add(Balloons(), {.at = {3.4f, 0, 4.4f}}).MirrorX();
   const MeshBuilder chair = Chair();
-  for (const float z : {-4.4f, -5.8f, -7.2f, -8.6f}) {
-    for (const float x : {1.7f, 2.4f, 3.1f}) decorations.Add(chair, {.at = {x, 0, z}});
+  std::size_t guests = 0;
+  for (const float z : {-5.4f, -6.8f, -8.2f}) {
+    for (const float x : {-3.1f, -2.4f, -1.7f, 1.7f, 2.4f, 3.1f}) {
+      decorations.Add(chair, {.at = {x, 0, z}}).Add(Guest(guests++), {.at = {x, 0, z}});
+    }
   }
-  return decorations.Add(Balloons(), {.at = {3.4f, 0, 4.4f}}).MirrorX();
+  return decorations;
 }
 
 }  // namespace
