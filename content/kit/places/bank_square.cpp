@@ -32,20 +32,6 @@ MeshBuilder Bank() {
           {.at = {0, 5.5f, 1.6f}, .radius = 0.65f, .height = 0.15f, .turn = {90, 0, 0}, .color = kGold});
 }
 
-/// Chequered flagstones, 24 m square.
-MeshBuilder Paving() {
-  constexpr float kStone = 1.5f;
-  MeshBuilder paving;
-  for (int row = -8; row < 8; ++row) {
-    for (int column = -8 + (row & 1); column < 8; column += 2) {
-      paving.Plane({.at = {(column + 0.5f) * kStone, 0.01f, (row + 0.5f) * kStone},
-                    .size = Vec2(kStone),
-                    .color = Rgb(0x7a77a3)});
-    }
-  }
-  return paving;
-}
-
 }  // namespace
 
 Atmosphere CityNight() {
@@ -60,7 +46,9 @@ Atmosphere CityNight() {
 }
 
 void BankSquare(Scene& scene, float roadZ) {
-  Ground(scene, Rgb(0x8683ad));
+  const Color flagstone = Rgb(0x8683ad);
+  Ground(scene, flagstone);
+  const MeshBuilder paving = props::Paving(Vec2(24), 1.5f, flagstone);
   const std::array paints{Rgb(0x4d5596), Rgb(0x6a4f94), Rgb(0x3f6b94)};
   const MeshBuilder terrace = props::Terrace(3, paints, kLitWindow);
   Backdrop(scene, "City",
@@ -74,8 +62,8 @@ void BankSquare(Scene& scene, float roadZ) {
                .Add(terrace, {.at = {-19, 0, roadZ + 19}, .turn = {0, 180, 0}})
                .Add(terrace, {.at = {-1, 0, roadZ - 28}})
                .Add(terrace, {.at = {13, 0, roadZ + 19}, .turn = {0, 180, 0}})
-               .Add(Paving(), {.at = {0, 0, roadZ - 17.5f}})
-               .Add(Paving(), {.at = {0, 0, roadZ + 17.5f}})
+               .Add(paving, {.at = {0, 0, roadZ - 17.5f}})
+               .Add(paving, {.at = {0, 0, roadZ + 17.5f}})
                .Add(Bank(), {.at = {-3, 0, roadZ + 18}, .turn = {0, 180, 0}}));
   const shape::Sphere moon{.at = {-36, 9, roadZ + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
   Backdrop(scene, "Moon", MeshBuilder().Sphere(moon))->Get<MeshRenderer>()->unlit = true;
