@@ -30,7 +30,9 @@ class Fingers {
 
     std::size_t postponed = 0;
     for (const Touch& report : _reports) {
-      if (!Apply(report)) _reports[postponed++] = report;
+      const bool isBehindAnother = std::ranges::count(_reports.begin(), _reports.begin() + postponed,
+                                                      report.finger, &Touch::finger) > 0;
+      if (isBehindAnother || !Apply(report)) _reports[postponed++] = report;
     }
     _reports.resize(postponed);
     if (const Touch* primary = Primary()) pointerPosition = primary->position;
@@ -42,7 +44,7 @@ class Fingers {
     return found == touches.end() ? nullptr : &*found;
   }
 
-  /// False when the report must wait, because its finger has already come or gone in this frame.
+  /// False when the report must wait for the next frame.
   bool Apply(const Touch& report) {
     Touch* touch = Find(report.finger);
     if (!touch) {
@@ -50,8 +52,11 @@ class Fingers {
       return true;
     }
     if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
-    if (IsOver(report)) touch->phase = report.phase;
     if (report.phase != TouchPhase::Canceled) Move(*touch, report.position);
+    if (!IsOver(report)) return true;
+    // Scripts stop following a finger once it is lifted, so they must see the end of its way first.
+    if (touch->phase == TouchPhase::Moved) return false;
+    touch->phase = report.phase;
     return true;
   }
 

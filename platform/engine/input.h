@@ -33,7 +33,7 @@ bool KeyPressed(std::string_view key);
 bool KeyHeld(std::string_view key);
 
 // For whatever stands in for the player: the window, a test or the playtest driver. What is sent shows from
-// the next frame on. Every press and every release gets a frame of its own, so no quick tap is lost.
+// the next frame on. Every press and every release gets a frame of its own, so no quick tap or flick is lost.
 
 void SendPress(Vec2 position, int finger = 0);
 void SendMove(Vec2 position, int finger = 0);

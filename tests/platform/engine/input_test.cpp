@@ -6,7 +6,7 @@ namespace {
 
 using InputTest = EngineTest;
 
-TEST_F(InputTest, ADragWithinOneFrameStillShowsItsPressAndThenItsRelease) {
+TEST_F(InputTest, ADragWithinOneFrameStillShowsItsPressItsWayAndItsRelease) {
   input::SendPress({10, 10});
   input::SendMove({20, 20});
   input::SendRelease({30, 30});
@@ -15,8 +15,11 @@ TEST_F(InputTest, ADragWithinOneFrameStillShowsItsPressAndThenItsRelease) {
   EXPECT_EQ(input::PointerPosition(), Vec2(10, 10));
 
   RunFrames();
-  EXPECT_TRUE(input::PointerReleased() && !input::PointerHeld());
+  EXPECT_TRUE(input::PointerHeld());
   EXPECT_EQ(input::Touches()[0].delta, Vec2(20, 20));
+
+  RunFrames();
+  EXPECT_TRUE(input::PointerReleased() && !input::PointerHeld());
 
   RunFrames();
   EXPECT_TRUE(input::Touches().empty());
