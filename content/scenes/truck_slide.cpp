@@ -134,7 +134,7 @@ void TruckSlide(Scene& scene) {
   set.KnockDown(level, 20);
   // To see the truck off down the street.
   SwingOn(set.OnFall(), level->vCam3,
-          {.yaw = -168, .pitch = 5, .distance = 5.5f, .offset = kUp * 0.55f, .seconds = 0.7f});
+          {.yaw = -172, .pitch = 10, .distance = 5.5f, .offset = kUp * 0.55f, .seconds = 0.7f});
   set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
