@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/kit/props/bunting.h"
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
 
@@ -18,15 +19,12 @@ constexpr std::array kPartyColors{Rgb(0xff5fa2), Rgb(0xffd23f), Rgb(0x22c7d6), R
 MeshBuilder Hedge() {
   MeshBuilder hedge;
   hedge.Box({.at = kUp * 1.3f, .size = {36, 3, 1.2f}, .color = kHedge, .round = 0.4f});
-  for (int flag = 0; flag <= 56; ++flag) {
-    const float x = flag * 0.6f - 16.8f;
-    const float fromMiddle = flag % 8 - 4;
-    if (flag % 8 == 0) hedge.Rod({.from = {x, 0, 0}, .to = {x, 4.5f, 0}, .segments = 5});
-    hedge.Extrude({.at = {x, 3.9f + 0.03f * fromMiddle * fromMiddle, 0.1f},
-                   .outline = {{-0.3f, 0}, {0.3f, 0}, {0, -0.5f}},
-                   .depth = 0.02f,
-                   .turn = {0, 0, flag % 8 ? fromMiddle * 5.5f : 0},
-                   .color = kPartyColors[flag % kPartyColors.size()]});
+  constexpr int kBays = 7;
+  constexpr Vec3 kBay{4.8f, 0, 0};
+  for (int pole = 0; pole <= kBays; ++pole) {
+    const Vec3 top = kUp * 4.4f + kBay * (pole - kBays / 2.f);
+    hedge.Rod({.from = {top.x, 0, 0}, .to = top, .segments = 5});
+    if (pole < kBays) hedge.Add(props::Bunting(top, top + kBay, kPartyColors));
   }
   return hedge;
 }

@@ -17,9 +17,9 @@ AnimationClip Wince() {
 Figure Onlooker(Set& set, const Look& look, Vec3 at, float turn) {
   const Figure onlooker =
       MakeFigure(*set.scene.Create("Cast"), look,
-                 AnimatorController(clips::Idle()).When("Cheer", clips::Clap()).When("Wince", Wince()),
+                 AnimatorController(clips::Idle()).When("Clap", clips::Clap()).When("Wince", Wince()),
                  {.name = "Onlooker", .at = at, .turn = turn, .ragdoll = false});
-  set.referee->finished.Add([animator = onlooker.animator] { animator->SetBool("Cheer", true); });
+  set.referee->finished.Add([animator = onlooker.animator] { animator->SetBool("Clap", true); });
   set.OnFall().Add([animator = onlooker.animator] { animator->SetBool("Wince", true); });
   return onlooker;
 }

@@ -4,7 +4,7 @@
 
 namespace kit {
 
-/// An extra who watches the stunt from `at`, cheers when it is won and cannot bear to look after a fall.
+/// An extra who watches the stunt from `at`, claps when it is won and cannot bear to look after a fall.
 /// `turn` is in degrees to the right from facing +z.
 Figure Onlooker(Set& set, const Look& look, Vec3 at, float turn);
 
