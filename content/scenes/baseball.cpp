@@ -39,7 +39,7 @@ Pose Tagging() {
   return {.hips = {.pitch = 8},
           .spine = {.pitch = 8, .turn = 10},
           .head = {.pitch = -10, .turn = 25},
-          .leftArm = {.swing = 116},
+          .leftArm = {.swing = 111},
           .rightArm = {.swing = -30, .spread = 45, .bend = 50},
           .legs = {.swing = 18, .spread = 14, .bend = 20, .flat = true}};
 }

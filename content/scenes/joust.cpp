@@ -52,7 +52,7 @@ const Entrant kLowRider{.heading = 0,
 const Entrant kHighRider{.heading = 180,
                          .color = Rgb(0x9256d9),
                          .hair = Rgb(0xd9622b),
-                         .aimHeight = 2.69f,
+                         .aimHeight = 2.73f,
                          .finalPitch = -9,
                          .struck = LevelFatLadyJoust::kLance2Struck};
 
@@ -190,7 +190,8 @@ Ref<VirtualCamera> CraneCamera(Set& set) {
                                 .blendSeconds = 1.3f,
                                 .subject = crane});
   camera->transform().SetParent(crane);
-  camera->aimOffset = {0.3f, 0.1f, 0};
+  camera->aimOffset = {0.7f, 0.1f, 0};
+  camera->damping = 0.14f;
   // Above where he lies there is room for the winner as she rides off.
   set.OnFall().Add([camera] { camera->aimOffset = {0, 0.95f, 0}; });
   set.hud.continueButton->onClick.Add(
@@ -217,7 +218,7 @@ void Joust(Scene& scene) {
   set.posing->isAngularOffsetExist = true;
 
   level->vCam1 =
-      set.Film({.priority = 3, .yaw = 32, .pitch = 8, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
+      set.Film({.priority = 3, .yaw = 35, .pitch = 11, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
   level->vCam2 = CraneCamera(set);
   level->vCam3 = set.Film({.priority = 1,
                            .yaw = -94,

@@ -10,8 +10,11 @@ namespace kit::places {
 namespace {
 
 constexpr float kBackclothZ = -9;
+constexpr float kHeight = 24;
 constexpr float kWingsX = 2.3f;
 constexpr float kApronDepth = 10.5f;  ///< From the bow to the footlights.
+constexpr float kHouseDepth = 8;      ///< From the footlights to the back wall.
+constexpr float kSideX = 8.5f;
 constexpr Color kBoards = Rgb(0x5f6fb8);
 constexpr Color kSpotlight = Rgb(0xa9b6ee);
 constexpr Color kVelvet = Rgb(0x7b2f9e);
@@ -22,7 +25,6 @@ constexpr Color kMoonlight = Rgb(0xfff6d0);
 /// Hangs in folds from x = 0 towards +x.
 MeshBuilder Curtain(int folds) {
   constexpr float kFold = 0.42f;
-  constexpr float kHeight = 12;
   MeshBuilder curtain;
   for (int fold = 0; fold < folds; ++fold) {
     const Vec3 foot{(fold + 0.5f) * kFold, 0, fold % 2 * 0.1f};
@@ -37,10 +39,22 @@ MeshBuilder Curtain(int folds) {
   return curtain;
 }
 
+/// A wall in velvet stripes that runs from the origin along z.
+MeshBuilder SideWall(float length) {
+  constexpr float kStripe = 1.5f;
+  MeshBuilder wall;
+  for (int stripe = 0; stripe * kStripe < length; ++stripe) {
+    wall.Box({.at = {0, kHeight / 2, stripe * kStripe},
+              .size = {0.1f, kHeight, kStripe},
+              .color = kVelvet.Shaded(stripe % 2 ? 0.7f : 0.6f)});
+  }
+  return wall.Box({.at = {0, 0.15f, length / 2}, .size = {0.2f, 0.3f, length}, .color = kGold});
+}
+
 /// The painted night sky and lake, facing +z.
 MeshBuilder Backcloth() {
   MeshBuilder cloth;
-  cloth.Box({.at = {0, 8, 0}, .size = {40, 16, 0.1f}, .color = Rgb(0x1f2f7a)})
+  cloth.Box({.at = {0, kHeight / 2, 0}, .size = {40, kHeight, 0.1f}, .color = Rgb(0x1f2f7a)})
       .Box({.at = {0, 0.8f, 0.1f}, .size = {40, 1.6f, 0.1f}, .color = Rgb(0x2f56ad)})
       .Disc({.at = {1.7f, 5, 0.1f}, .radius = 1, .turn = {90, 0, 0}, .color = kMoonlight, .segments = 24});
   for (int star = 0; star < 36; ++star) {
@@ -69,7 +83,7 @@ MeshBuilder Swan() {
 /// Hangs from above the picture, with its ring of candles on the origin.
 MeshBuilder Chandelier() {
   MeshBuilder chandelier;
-  chandelier.Rod({.to = kUp * 12.f, .color = kGold, .segments = 4})
+  chandelier.Rod({.to = kUp * kHeight, .color = kGold, .segments = 4})
       .Cone({.at = {0, -0.3f, 0},
              .radius = 0.1f,
              .topRadius = 1.1f,
@@ -102,7 +116,7 @@ MeshBuilder Auditorium() {
   for (float x = -5; x <= 5; ++x)
     house.Dome(
         {.at = {x, 0, 0}, .size = {0.4f, 0.25f, 0.3f}, .color = kMoonlight.Shaded(1.3f), .segments = 6});
-  house.Add(HouseWall(), {.at = {0, 0, 8}}).Add(Chandelier(), {.at = {0, 5.6f, 3}});
+  house.Add(HouseWall(), {.at = {0, 0, kHouseDepth}}).Add(Chandelier(), {.at = {0, 5.6f, 3}});
   return house.Box({.at = {0, 0.05f, 0.4f}, .size = {20, 0.2f, 0.3f}, .color = kGold});
 }
 
@@ -119,9 +133,10 @@ void Theatre(Scene& scene, float wingsZ, float bowZ) {
   for (const float z : {kBackclothZ + 5, wingsZ, footlightsZ}) {
     stage.Add(Curtain(10), {.at = {z == wingsZ ? kWingsX : 2 * kWingsX, 0, z}});
   }
-  for (float x = 0.35f; x < 7; x += 0.7f)
+  for (float x = 0.35f; x < kSideX; x += 0.7f)
     stage.Plane({.at = {x, 0.01f, 8}, .size = {0.03f, 40}, .color = kBoards.Shaded(0.85f)});
-  stage.MirrorX()
+  stage.Add(SideWall(footlightsZ + kHouseDepth - kBackclothZ), {.at = {kSideX, 0, kBackclothZ}})
+      .MirrorX()
       .Disc({.at = {0, 0.005f, wingsZ - 0.6f}, .radius = 2.9f, .color = kSpotlight, .segments = 32})
       .Disc({.at = {0, 0.005f, 0}, .radius = 1.3f, .color = kSpotlight, .segments = 24})
       .Disc({.at = {0, 0.005f, bowZ}, .radius = 2.3f, .color = kSpotlight, .segments = 32})

@@ -84,6 +84,10 @@ void Tiltyard(Scene& scene, float laneX) {
       .Add(Daisies(laneX))
       .Add(stand, {.at = {-17, 0, -6.5f}})
       .Add(stand, {.at = {-17, 0, 6.5f}});
+  for (const Vec3 at :
+       {Vec3(12, 0, 36), Vec3(17, 0, 31), Vec3(22, 0, 33), Vec3(24, 0, 22), Vec3(-19, 0, 36)}) {
+    distance.Add(props::Tree(), {.at = at, .scale = Vec3(1.2f)});
+  }
   Backdrop(scene, "Meadow", distance);
 
   MeshBuilder camp;
