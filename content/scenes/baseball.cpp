@@ -19,7 +19,7 @@ using Taluvex::LevelBaseballDodge;
 constexpr float kStandstill = 7.2f;
 constexpr float kHome = kStandstill + 1.6f;
 constexpr float kFinish = kStandstill + 7;
-const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.55f};
+const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.72f};
 const Vec3 kFielder{-5, 0, kStandstill + 6};
 
 constexpr Color kTeam = Rgb(0x2f6df0);
@@ -39,7 +39,7 @@ Pose Tagging() {
   return {.hips = {.pitch = 8},
           .spine = {.pitch = 8, .turn = 10},
           .head = {.pitch = -10, .turn = 25},
-          .leftArm = {.swing = 111},
+          .leftArm = {.swing = 113},
           .rightArm = {.swing = -30, .spread = 45, .bend = 50},
           .legs = {.swing = 18, .spread = 14, .bend = 20, .flat = true}};
 }

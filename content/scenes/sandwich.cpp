@@ -81,7 +81,7 @@ AnimatorController ChefMoves() {
   Pose eager = ready;
   eager.legs = {.swing = 14, .spread = 8, .bend = 28, .flat = true};
   // Tilted, so that the camera sees the face of the slice and not just its crust.
-  Pose hanging = BellyFlop(2.54f);
+  Pose hanging = BellyFlop(2.46f);
   hanging.hips.pitch = 82;
   hanging.spine.turn = -10;
   const Pose landed = BellyFlop(0.98f);
