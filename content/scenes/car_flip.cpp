@@ -58,7 +58,7 @@ AnimationClip Flight(const std::vector<CarKey>& keys) {
 /// It trips over the boulders and hangs upside down, with the edge of its roof level with his face. Then it
 /// tumbles on over him and ends on its roof.
 AnimatorController CarMoves() {
-  constexpr float kHangingZ = kStandstill + 2.05f;
+  constexpr float kHangingZ = kStandstill + 2.15f;
   constexpr float kHangingHeight = 2.43f;
   constexpr float kHangingPitch = 193;
   constexpr float kArrival = kStandstill / kSpeed - 0.03f;
@@ -108,11 +108,8 @@ Ref<SceneObject> RallyCar(Set& set) {
 
 /// Gives off `rate` of the effect's particles a second, once its emission is switched on.
 Ref<ParticleSystem> Spray(SceneObject& holder, ParticleEffect effect, float rate) {
-  effect.burst = 0;
-  effect.rate = rate;
-  effect.looping = true;
   effect.radius = 0.9f;
-  const Ref<ParticleSystem> spray = Emitter(holder, std::move(effect));
+  const Ref<ParticleSystem> spray = Emitter(holder, effects::Steady(std::move(effect), rate));
   spray->playOnEnable = true;
   spray->emissionEnabled = false;
   return spray;
@@ -141,6 +138,29 @@ ParticleEffect Blaze() {
   return fire;
 }
 
+AnimatorController Moves() {
+  // His head keeps one height and his hands stay low, so that the stride in which he freezes does not decide
+  // the stunt, whether he ducks forwards or leans back.
+  const auto step = [](Leg left, Leg right, float armSwing) {
+    return Pose{.offset = kDown * 0.03f,
+                .aloft = true,
+                .hips = {.pitch = 10},
+                .spine = {.pitch = 4},
+                .head = {.pitch = -14},
+                .arms = {.swing = -12, .spread = 20, .bend = 45},
+                .leftArm = {.swing = -armSwing},
+                .rightArm = {.swing = armSwing},
+                .leftLeg = left,
+                .rightLeg = right};
+  };
+  const Pose stride = step({.swing = 55, .bend = 25}, {.swing = -20, .bend = 60, .toe = 30}, 24);
+  const Pose passing =
+      step({.swing = 22, .bend = 30, .flat = true}, {.swing = 45, .bend = 120, .toe = 25}, 0);
+  return AnimatorController(clips::Idle())
+      .When("run", MirroredLoop(0.56f, {{0, stride}, {0.14f, passing}}))
+      .When("celebrate", clips::Celebrate());
+}
+
 }  // namespace
 
 void CarFlip(Scene& scene) {
@@ -151,11 +171,8 @@ void CarFlip(Scene& scene) {
   Prop(scene, "Finish", props::FinishLine(5.4f), {0, 0, kFinish - 0.5f});
   FilmCrew(scene, {-6.5f, 0, 1}, {0, 0, kStandstill});
 
-  const auto level = set.Cast<LevelCarFlipDodge>({.path = paths::Straight(kFinish + 1),
-                                                  .speed = kSpeed,
-                                                  .moves = AnimatorController(clips::Idle())
-                                                               .When("run", clips::Run())
-                                                               .When("celebrate", clips::Celebrate())});
+  const auto level =
+      set.Cast<LevelCarFlipDodge>({.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()});
   const Ref<SceneObject> car = RallyCar(set);
   level->carTransform = car->transform();
   level->carAnimator = car->Get<Animator>();

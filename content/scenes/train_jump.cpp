@@ -87,7 +87,7 @@ void Platforms(Scene& scene) {
   FilmCrew(scene, {-4.5f, kPlatformHeight, kRailway - 4.2f}, {0, 0, kRailway});
 }
 
-/// One half of the footbridge, between two z coordinates, with cones at its open end.
+/// One half of the footbridge, between two z coordinates, with cones at its open end and a ramp at the other.
 void BridgeHalf(Scene& scene, float farEnd, float openEnd) {
   const float length = std::abs(openEnd - farEnd);
   const float middle = (farEnd + openEnd) / 2;
@@ -109,6 +109,11 @@ void BridgeHalf(Scene& scene, float farEnd, float openEnd) {
                   .size = {2.5f, 0.04f},
                   .color = props::kWood});
   }
+  constexpr float kRampLength = 9;
+  bridge.Wedge({.at = {0, kDeckHeight / 2, farEnd + inwards * kRampLength / 2},
+                .size = {deck.size.x, kDeckHeight, kRampLength},
+                .turn = {0, 90 + 90 * inwards, 0},
+                .color = deck.color});
   Solid(*Prop(scene, "Footbridge", bridge), deck);
 }
 
@@ -137,10 +142,7 @@ void Signal(SceneObject& station) {
 
 /// The funnel smokes only while the train moves, so that it never hides his legs.
 Ref<ParticleSystem> Smoke(SceneObject& train) {
-  ParticleEffect smoke = effects::Puff();
-  smoke.burst = 0;
-  smoke.rate = 12;
-  smoke.looping = true;
+  ParticleEffect smoke = effects::Steady(effects::Puff(), 12);
   smoke.spread = 15;
   smoke.size = {0.4f, 0.7f};
   return Emitter(train, smoke, props::kFunnelBounds.at + kUp * 0.7f);

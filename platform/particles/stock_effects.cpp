@@ -114,4 +114,11 @@ ParticleEffect Fire() {
           .unlit = true};
 }
 
+ParticleEffect Steady(ParticleEffect effect, float rate) {
+  effect.burst = 0;
+  effect.rate = rate;
+  effect.looping = true;
+  return effect;
+}
+
 }  // namespace effects

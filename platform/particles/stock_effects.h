@@ -20,4 +20,7 @@ ParticleEffect Hearts();
 /// Flames that burn until they are stopped.
 ParticleEffect Fire();
 
+/// `effect` as an even stream of `rate` particles a second that goes on until it is stopped.
+ParticleEffect Steady(ParticleEffect effect, float rate);
+
 }  // namespace effects

@@ -141,6 +141,8 @@ void PrisonYard(Scene& scene, float gateZ) {
                           {.at = {0, 0, gateZ + 14}, .size = {3.2f, 6}, .count = 10}))
       .Plane({.at = {0, 0.01f, gateZ + 30}, .size = {3.4f, 60}, .color = kRoad})
       .Box({.at = {8, 2, gateZ - 28}, .size = {26, 4, 1}, .color = kStone})
+      .Box({.at = {20, 2, gateZ - 14}, .size = {1, 4, 28}, .color = kStone})
+      .Box({.at = {14.2f, 2, gateZ}, .size = {12.6f, 4, 0.26f}, .color = kStone})
       .Add(Watchtower(), {.at = {1, 0, gateZ - 28}})
       .Add(BarbedWire(20), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
   for (const Vec3 at : {Vec3(-13, 0, 18), Vec3(-9, 0, 22), Vec3(-18, 0, 27), Vec3(4, 0, 26),

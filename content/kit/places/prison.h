@@ -12,7 +12,7 @@ inline constexpr float kPrisonGateHalfWidth = 1.4f;
 Atmosphere PrisonNight();
 
 /// A yard along z, with a block of cells on its left, that ends in an empty gateway at `gateZ`. To the right
-/// of that there is only low wire, over which a camera can see.
+/// of that the wall has a gap with low wire in it, through which a camera can pass.
 void PrisonYard(Scene& scene, float gateZ);
 
 }  // namespace kit::places

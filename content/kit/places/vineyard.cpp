@@ -82,6 +82,7 @@ void Vineyard(Scene& scene) {
 
   MeshBuilder planting;
   planting.Add(VineRow(true), {.at = {4.4f, 0, 0}}).Add(VineRow(false), {.at = {7, 0, 0}});
+  planting.Add(VineRow(false), {.at = {4.4f, 0, 40}});
   for (const Vec3 at : {Vec3(4.5f, 3, -22), Vec3(4.5f, 3, -29), Vec3(11, 3, -24), Vec3(17, 3, -18)}) {
     planting.Ellipsoid({.at = at, .size = {1.5f, 6.4f, 1.5f}, .color = Rgb(0x2f7a4a), .segments = 8});
   }
