@@ -18,13 +18,13 @@ namespace {
 using namespace kit;
 using Taluvex::LevelElectricWire;
 
-constexpr float kStart = -6;
+constexpr float kStart = -4;
 constexpr float kRampFoot = 9;
 constexpr float kRampLip = 15.5f;
 constexpr float kRampHeight = 5;
 /// So far short of where the bike stalls that it keeps pace with him, and hangs right below him.
-constexpr float kStandstill = 24.5f;
-constexpr float kRailway = kStandstill + 1.4f;
+constexpr float kStandstill = 24.6f;
+constexpr float kRailway = kStandstill + 1.55f;
 constexpr float kPastTheWires = 35;
 
 /// The path runs this far above the tyres, so that he need not sink through the bike to lie flat on it.
@@ -144,7 +144,7 @@ Ref<SceneObject> PowerLine(Set& set) {
     Emitter(*wire, Crackle())->playOnEnable = true;
   }
   MeshBuilder masts;
-  for (const float x : {-64, -40, -16, 8, 32}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
+  for (const float x : {-66, -42, -18, 7, 32}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
   Prop(set.scene, "Masts", masts);
   return line;
 }
@@ -207,9 +207,10 @@ void ElectricWire(Scene& scene) {
   places::Prairie(scene, kRailway);
   Prop(scene, "Ramp", Ramp());
   CrashMat(scene);
-  FilmCrew(scene, {-4.5f, 0, 6}, {0, 0, kRampLip});
+  FilmCrew(scene, {-4.5f, 0, 7}, {0, 0, kRampLip});
 
-  const auto level = set.Cast<LevelElectricWire>({.path = UpTheRampAndOver(), .speed = 12, .moves = Moves()});
+  const auto level =
+      set.Cast<LevelElectricWire>({.path = UpTheRampAndOver(), .speed = 10.5f, .moves = Moves()});
   level->obstacle = PowerLine(set);
   level->trainTransform = PassingTrain(scene);
   ParticleEffect shock = effects::Sparks(kSpark);

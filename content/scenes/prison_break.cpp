@@ -123,7 +123,7 @@ void PrisonBreak(Scene& scene) {
   places::PrisonYard(scene, kGate);
   SpiltSoap(scene);
   Warder(scene);
-  FilmCrew(scene, {-5.5f, 0, 21}, {0, 0, kGate});
+  FilmCrew(scene, {-4.6f, 0, 19}, {0, 0, kGate});
 
   // Only the end of the path stops him.
   const auto level = set.Cast<LevelPrisonBreak>(

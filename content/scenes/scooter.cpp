@@ -22,7 +22,7 @@ const Vec3 kFoothold{0, 0.85f, kWall - 0.42f};
 
 constexpr float kLadyStart = -3;
 /// Leaves her head just short of his legs at the standstill: the pose fades too soon for a longer way.
-constexpr float kLadySpeed = 3.68f;
+constexpr float kLadySpeed = 3.665f;
 constexpr float kDeck = 0.24f;
 
 /// He leaps at the wall and kicks off it again. The path ends 1 m up, which his drop then takes away.

@@ -99,8 +99,8 @@ void BridgeHalf(Scene& scene, float farEnd, float openEnd) {
   bridge.Box({.at = {1.3f, kDeckHeight - 0.1f, middle}, .size = {0.16f, 0.44f, length}, .color = kGirder})
       .Add(props::TrafficCone(), {.at = {0.95f, kDeckHeight, openEnd + 0.4f * inwards}, .scale = Vec3(0.7f)});
   for (float along = 1.5f; along < length; along += 4) {
-    bridge.Box({.at = {1.2f, kDeckHeight / 2, openEnd + along * inwards},
-                .size = {0.25f, kDeckHeight, 0.25f},
+    bridge.Box({.at = {1.2f, deck.at.y / 2, openEnd + along * inwards},
+                .size = {0.25f, deck.at.y, 0.25f},
                 .color = kGirder});
   }
   bridge.MirrorX().Box(deck);

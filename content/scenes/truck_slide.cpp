@@ -94,10 +94,7 @@ AnimatorController Moves() {
 }
 
 Ref<ParticleSystem> SlideSparks(Set& set) {
-  ParticleEffect sparks = effects::Sparks();
-  sparks.burst = 0;
-  sparks.rate = 45;
-  sparks.looping = true;
+  ParticleEffect sparks = effects::Steady(effects::Sparks(), 45);
   sparks.direction = {0, 0.35f, -1};
   sparks.spread = 25;
   sparks.size = {0.15f, 0.3f};
