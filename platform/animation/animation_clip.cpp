@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/math/spline.h"
+
 namespace {
 
 using Keys = std::vector<Track::Key>;
@@ -32,14 +34,11 @@ Vec3 Track::At(float time, bool loops) const {
   if (next == keys.begin()) return keys.at(0).value;
   if (next == keys.end()) return keys.back().value;
 
-  const std::size_t index = next - keys.begin() - 1;
-  const Key& from = keys[index];
-  const float span = next->time - from.time;
-  const float done = (time - from.time) / span;
-  const float left = 1 - done;
-  const Vec3 bulge = SlopeAt(keys, index, loops) * left - SlopeAt(keys, index + 1, loops) * done;
-  return from.value + (next->value - from.value) * (done * done * (3 - 2 * done)) +
-         bulge * (span * done * left);
+  const auto end = [&](std::size_t index) {
+    return SplineEnd<Vec3>{keys[index].time, keys[index].value, SlopeAt(keys, index, loops)};
+  };
+  const std::size_t nextIndex = next - keys.begin();
+  return SplineAt(end(nextIndex - 1), end(nextIndex), time);
 }
 
 AnimationClip::AnimationClip(std::vector<Track> tracks) {

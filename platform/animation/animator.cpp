@@ -6,6 +6,7 @@
 #include "platform/animation/ik_constraint.h"
 #include "platform/engine/timing.h"
 #include "platform/math/scalar.h"
+#include "platform/math/spline.h"
 #include "platform/scene/roster.h"
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -53,14 +54,6 @@ Event<>& Animator::On(std::string_view name) {
   return _events[std::string(name)];
 }
 
-void Animator::SetController(AnimatorController controller) {
-  _controller = std::move(controller);
-  _parameters.clear();
-  _heldStates.clear();
-  _bindings.clear();
-  Play(_controller.States().front().name);
-}
-
 void Animator::WritePose() {
   if (_bindings.empty()) Bind();
   float uncovered = 1;
@@ -93,9 +86,7 @@ void Animator::OnDisable() {
 }
 
 float Animator::Layer::Opacity() const {
-  if (!(age < fade)) return 1;
-  const float share = static_cast<float>(age / fade);
-  return share * share * (3 - 2 * share);
+  return age < fade ? SmoothStep(static_cast<float>(age / fade)) : 1;
 }
 
 std::optional<std::size_t> Animator::StateAnsweringTo(std::string_view name) const {
@@ -118,8 +109,7 @@ void Animator::Advance() {
   const double timeBefore = _layers.back().clipTime;
   AdvanceLayers(speed > 0 && std::isfinite(speed) ? timing::Delta() * speed : 0);
   WritePose();
-  const AnimationClip& clip = LeadingClip(_layers.back());
-  if (!clip.Events().empty()) RaiseEvents(clip, timeBefore, _layers.back().clipTime);
+  RaiseEvents(LeadingClip(_layers.back()), timeBefore, _layers.back().clipTime);
 }
 
 void Animator::ChangeState() {
@@ -161,8 +151,7 @@ void Animator::AdvanceLayers(float seconds) {
   _layers.erase(_layers.begin(), std::prev(covering.base()));
 }
 
-// The clip is a copy, as a listener may replace the controller.
-void Animator::RaiseEvents(AnimationClip clip, double from, double to) {
+void Animator::RaiseEvents(const AnimationClip& clip, double from, double to) {
   for (const AnimationClip::Mark& event : clip.Events()) {
     const double laps = clip.Loops() ? std::max(0.0, std::floor((to - event.time) / clip.Length())) : 0;
     const double latestPass = event.time + laps * clip.Length();

@@ -41,8 +41,6 @@ class Animator final : public Component {
   /// Raised whenever the current state's clip passes its event of that name.
   Event<>& On(std::string_view name);
 
-  /// Starts over in the first state of `controller`, with no parameter set.
-  void SetController(AnimatorController controller);
   /// Writes the pose now, for whoever needs the bones in place before the next frame.
   void WritePose();
 
@@ -83,7 +81,7 @@ class Animator final : public Component {
   bool IsOpen(const Transition& transition) const;
   void FadeTo(std::size_t state, float fade);
   void AdvanceLayers(float seconds);
-  void RaiseEvents(AnimationClip clip, double from, double to);
+  void RaiseEvents(const AnimationClip& clip, double from, double to);
   void Bind();
   void Mix(const Layer& layer, float weight);
 

@@ -7,8 +7,7 @@
 
 /// Mixes clips into one pose and writes it to the transforms. It is the business of `Animator`.
 ///
-/// A property that one clip moves and another does not counts, in the other, as being where it was when it
-/// was bound.
+/// A clip that does not move a property counts as holding it where it was when it was bound.
 class PoseMixer {
  public:
   /// For each track of a clip, the property that it moves.

@@ -13,8 +13,7 @@ class TwoBoneIk final : public IkConstraint {
   Vec3 hingeAxis = kRight;  ///< Local to `mid`; a positive turn about it bends the limb.
   float maxBend = 150;
   /// The middle of the directions that the limb can point in, as seen from the parent of `root`. The limb is
-  /// swung by way of it, which decides where the hinge ends up; only the opposite direction has no sure
-  /// answer.
+  /// swung by way of it, which decides where the hinge ends up; only its opposite has no sure answer.
   Vec3 easyDirection = kDown;
 
   std::vector<Ref<Transform>> Joints() const override { return {root, mid}; }

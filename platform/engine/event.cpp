@@ -9,11 +9,6 @@ bool ListenerList::HasListeners() const {
   return _listeners && std::ranges::any_of(*_listeners, &Listener::IsLive);
 }
 
-void ListenerList::RemoveAll(Ref<Referable> owner) {
-  if (!_listeners || !owner) return;
-  for (const auto& listener : *_listeners) listener->isRemoved |= listener->owner == owner;
-}
-
 void ListenerList::Clear() {
   if (!_listeners) return;
   for (const auto& listener : *_listeners) listener->isRemoved = true;

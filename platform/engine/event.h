@@ -18,8 +18,6 @@ class ListenerList {
  public:
   bool HasListeners() const;
 
-  /// Removes every listener that belongs to `owner`.
-  void RemoveAll(Ref<Referable> owner);
   void Clear();
 
  protected:
@@ -54,8 +52,7 @@ class ListenerList {
 /// A multicast callback, for code to subscribe to and for scenes to wire.
 ///
 /// Listeners run in the order in which they were added, and an exception ends only the one that threw it.
-/// One that is added during a raise waits for the next; one that is removed, or whose owner has died, is
-/// skipped.
+/// One added during a raise waits for the next; one that is removed, or whose owner has died, is skipped.
 template <class... Args>
 class Event : public detail::ListenerList {
  public:

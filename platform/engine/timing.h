@@ -7,6 +7,8 @@ namespace timing {
 
 /// The length of a physics step until `SetPhysicsStep` changes it.
 inline constexpr float kPhysicsStep = 0.02f;
+/// How nearly a moment counts as reached, so that frames which add up to it do not miss it by rounding.
+inline constexpr double kTolerance = 1e-5;
 
 /// The game time that this frame covers; the step's length during a physics step.
 float Delta();

@@ -6,8 +6,7 @@
 
 #include "platform/locale/culture.h"
 
-/// Numbers as text and back, without group separators. The last digit shown is rounded, halves away from
-/// zero.
+/// Numbers as text and back, without group separators. The last digit is rounded, halves away from zero.
 namespace number_text {
 
 /// Up to 15 significant digits, with an exponent only for the very large and small: "2.5", "1E+15".

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/math/scalar.h"
+#include "platform/math/spline.h"
 
 Curve::Curve(std::initializer_list<Keyframe> keys) : _keys(keys) {
   std::ranges::stable_sort(_keys, {}, &Keyframe::time);
@@ -19,10 +19,7 @@ float Curve::Evaluate(float time) const {
   if (next == _keys.begin()) return _keys.front().value;
   if (next == _keys.end()) return _keys.back().value;
 
-  // A cubic Hermite spline: an eased blend of the two values, bent by the two slopes.
   const Keyframe& last = *(next - 1);
-  const float span = next->time - last.time;
-  const float t = (time - last.time) / span;
-  const float bend = span * t * (1 - t) * ((1 - t) * last.outTangent - t * next->inTangent);
-  return Lerp(last.value, next->value, t * t * (3 - 2 * t)) + bend;
+  return SplineAt<float>({last.time, last.value, last.outTangent}, {next->time, next->value, next->inTangent},
+                         time);
 }

@@ -42,6 +42,7 @@ class PhysicsWorld {
     int depth = 0;         ///< The number of its ancestors.
   };
 
+  /// Forgets what hangs on which body, until the next `Relink`.
   void Unlink();
   Sweep NextSweep();
   /// Works out again what hangs on which body, if that may have changed.

@@ -4,6 +4,5 @@
 
 #include "platform/physics/contact_book.h"
 
-/// Notes in `contacts` every collider on a body that is inside a trigger, or has passed through one during
-/// the step.
+/// Notes in `contacts` every collider on a body that is inside a trigger, or passed through one in the step.
 void FindTriggerOverlaps(std::span<const TrackedCollider> colliders, ContactBook& contacts);

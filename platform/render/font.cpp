@@ -116,10 +116,6 @@ TextLayout Layout(std::string_view text, const TextStyle& style) {
   return layout;
 }
 
-Vec2 Measure(std::string_view text, const TextStyle& style) {
-  return Layout(text, style).size;
-}
-
 GlyphField MakeField(int glyph) {
   GlyphField field;
   int left = 0;

@@ -35,9 +35,6 @@ namespace font {
 /// Sets a UTF-8 text. Bytes that are not UTF-8, and characters that the face lacks, show as a placeholder.
 TextLayout Layout(std::string_view text, const TextStyle& style = {});
 
-/// The size of the block that `Layout` would make.
-Vec2 Measure(std::string_view text, const TextStyle& style = {});
-
 inline constexpr int kFieldEm = 56;    ///< Pixels of a `GlyphField` to an em.
 inline constexpr int kFieldReach = 8;  ///< Pixels from the contour at which its values reach 0 and 255.
 

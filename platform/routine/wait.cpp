@@ -5,16 +5,9 @@
 
 #include "platform/engine/timing.h"
 
-namespace {
-
-/// Frames that add up to a wait's length must not miss it by a rounding error.
-constexpr double kTolerance = 1e-5;
-
-}  // namespace
-
 bool Wait::IsOver() const {
-  return timing::Frame() >= frame && !(timing::Now() + kTolerance < gameTime) &&
-         !(timing::RealNow() + kTolerance < realTime) && (!condition || condition());
+  return timing::Frame() >= frame && !(timing::Now() + timing::kTolerance < gameTime) &&
+         !(timing::RealNow() + timing::kTolerance < realTime) && (!condition || condition());
 }
 
 Wait NextFrame() {

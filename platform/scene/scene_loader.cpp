@@ -87,7 +87,6 @@ void SceneLoader::Build(const SceneRecipe& recipe, Scene& scene) {
   });
   // The second copy of a singleton has just destroyed itself, and must not live to see a frame.
   world.DestroyDoomed();
-  loaded.Raise(scene);
 }
 
 Scene& SceneLoader::Active() {

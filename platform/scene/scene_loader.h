@@ -20,7 +20,6 @@ class SceneLoader {
 
   Scene& Active();
 
-  Event<const Scene&> loaded;
   Event<const Scene&> unloaded;
 
  private:

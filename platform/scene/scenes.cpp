@@ -44,10 +44,6 @@ Event<const Scene&>& Unloaded() {
   return Loader().unloaded;
 }
 
-Event<const Scene&>& Loaded() {
-  return Loader().loaded;
-}
-
 std::vector<Ref<SceneObject>> ActiveObjects() {
   std::vector<Ref<SceneObject>> active;
   for (const auto& object : EngineState<World>().Objects()) {

@@ -39,8 +39,6 @@ std::shared_ptr<AsyncLoad> LoadAsync(std::string_view name, Mode mode = Mode::Si
 
 /// Raised once a scene's objects are destroyed.
 Event<const Scene&>& Unloaded();
-/// Raised once a scene's components have heard `OnCreate`.
-Event<const Scene&>& Loaded();
 
 /// Every active object, persistent ones too, oldest first.
 std::vector<Ref<SceneObject>> ActiveObjects();

@@ -3,12 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-/// Frames that add up to a tween's length must not miss its end by a rounding error.
-constexpr double kTolerance = 1e-5;
-
-}  // namespace
+#include "platform/engine/timing.h"
 
 double TweenBody::TotalDuration() const {
   return passes < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * passes;
@@ -21,7 +16,7 @@ TweenBody::Extras& TweenBody::MakeExtras() {
 
 void TweenBody::Advance(float seconds) {
   const double time = elapsed + seconds * timeScale;
-  const bool isAtEnd = time + kTolerance >= TotalDuration();
+  const bool isAtEnd = time + timing::kTolerance >= TotalDuration();
   Show(time, isAtEnd);
   if (!isAtEnd || isEnded) return;
   End();
@@ -29,7 +24,7 @@ void TweenBody::Advance(float seconds) {
 }
 
 void TweenBody::Seek(double time) {
-  const double end = TotalDuration() - kTolerance;
+  const double end = TotalDuration() - timing::kTolerance;
   const bool wasAtEnd = isStarted && elapsed >= end;
   const bool isAtEnd = time >= end;
   if (wasAtEnd && isAtEnd) return;

@@ -8,8 +8,7 @@
 
 struct DrawList;
 
-/// Read-outs for developers that need no canvas and no objects: a `Drawable` names its labels anew in each
-/// `Draw`.
+/// Read-outs for developers that need no canvas or objects: a `Drawable` names its labels in each `Draw`.
 namespace overlay {
 
 /// The `DrawOrder` that lies over every canvas.

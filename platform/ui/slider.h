@@ -5,8 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 
-/// A number that is set by dragging along a rectangle, from `minValue` at its left to `maxValue` at its
-/// right.
+/// A number that is set by dragging along a rectangle, from `minValue` (left) to `maxValue` (right).
 class Slider final : public Control {
  public:
   Slider() { pressedScale = 1; }

@@ -53,8 +53,7 @@ void AddLimbRig(Figure& figure, FigureLimb limb, HumanBone tip, Vec3 hingeAxis, 
 void MakePosable(Figure& figure) {
   // The spine comes first, as it carries the shoulders that the arms reach from.
   AddRig<ChainIk>(figure, FigureLimb::Head, Head)->root = figure.bones[Spine];
-  // Each easy direction is oblique, so that no drag seen from the side, the front or above crosses its
-  // opposite.
+  // Each easy direction is oblique: no drag seen from the side, the front or above crosses its opposite.
   AddLimbRig(figure, FigureLimb::LeftLeg, LeftFoot, kRight, {-0.15f, -0.9f, 0.3f});
   AddLimbRig(figure, FigureLimb::RightLeg, RightFoot, kRight, {0.15f, -0.9f, 0.3f});
   AddLimbRig(figure, FigureLimb::LeftArm, LeftHand, kLeft, {-0.7f, -0.3f, 0.6f});

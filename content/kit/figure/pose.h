@@ -85,8 +85,7 @@ AnimationClip Hold(const Pose& pose);
 /// A clip that is back at its first pose after `seconds`, and goes round for ever.
 AnimationClip Loop(float seconds, std::vector<PoseKey> keys);
 
-/// A loop of `seconds` whose keys make up the first half; the second half is their mirror image, as in a
-/// walk.
+/// A loop of `seconds` whose keys make up the first half; the second is their mirror image, as in a walk.
 AnimationClip MirroredLoop(float seconds, const std::vector<PoseKey>& firstHalf);
 
 }  // namespace kit
