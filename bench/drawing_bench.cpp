@@ -1,7 +1,7 @@
 #include "bench/frame_bench.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/render/screen.h"
 
 namespace {

@@ -60,7 +60,7 @@ AnimationClip Sulk() {
                       .legs = {.turn = -12}};
   Pose shaking = drooping;
   shaking.head.turn = -20;
-  return kit::Loop(1, {{0, drooping}, {0.5f, shaking}});
+  return Loop(1, {{0, drooping}, {0.5f, shaking}});
 }
 
 AnimatorController CatcherMoves() {
@@ -73,7 +73,7 @@ AnimatorController CatcherMoves() {
                       .head = {.pitch = -20},
                       .leftArm = {.swing = 150, .spread = 20},
                       .rightArm = {.spread = 50}};
-  return AnimatorController(kit::Loop(0.8f, {{0, waiting}, {0.4f, bobbing}}))
+  return AnimatorController(Loop(0.8f, {{0, waiting}, {0.4f, bobbing}}))
       .Add("catch", Clip({{0, waiting}, {0.16f, reaching}, {0.42f, Tagging()}}))
       .Add("touch", Swipe())
       .When("sad", Sulk(), {.fade = 0.6f})

@@ -73,7 +73,7 @@ Figure Surfer(SceneObject& stance) {
   wobbling.spine.lean = -8;
   const Figure surfer = MakeFigure(
       stance, look,
-      AnimatorController(kit::Loop(1.4f, {{0, surfing}, {0.7f, wobbling}})).When("Gloat", clips::Dance()),
+      AnimatorController(Loop(1.4f, {{0, surfing}, {0.7f, wobbling}})).When("Gloat", clips::Dance()),
       {.name = "Surfer", .turn = 105});
   for (const Ref<Collider>& collider : surfer.colliders) collider->object().tag = kKillerTag;
   return surfer;

@@ -58,7 +58,7 @@ AnimationClip Kiss(float step, float turn = 0) {
   Pose swooning = kissing;
   swooning.head.lean = 10;
   swooning.leftLeg.bend = 100;
-  return kit::Loop(1.2f, {{0, kissing}, {0.6f, swooning}});
+  return Loop(1.2f, {{0, kissing}, {0.6f, swooning}});
 }
 
 Figure Lover(Scene& scene, const Look& look, Vec3 at, float turn, float step) {

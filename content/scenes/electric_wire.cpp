@@ -9,7 +9,7 @@
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/particles/stock_effects.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace level_scenes {

@@ -63,10 +63,10 @@ Figure Gunman(SceneObject& car) {
   recoiling.head.pitch = -8;
   Look look = looks::Villain();
   look.shirt = Rgb(0xffb52e);
-  return MakeFigure(car, look,
-                    AnimatorController(kit::Loop(0.6f, {{0, firing}, {0.15f, recoiling}}))
-                        .When("Celebrate", clips::Celebrate()),
-                    {.name = "Gunman", .at = {0, CarSettings::kBonnetHeight, 1.5f}, .turn = 45});
+  return MakeFigure(
+      car, look,
+      AnimatorController(Loop(0.6f, {{0, firing}, {0.15f, recoiling}})).When("Celebrate", clips::Celebrate()),
+      {.name = "Gunman", .at = {0, CarSettings::kBonnetHeight, 1.5f}, .turn = 45});
 }
 
 const Vec3 kMuzzle{0, -0.42f, 0.1f};

@@ -118,7 +118,7 @@ AnimationClip Gallop() {
   Pose bounced = Seated();
   bounced.offset.y = 0.06f;
   bounced.head.pitch = -10;
-  return kit::Loop(0.35f, {{0, Seated()}, {0.17f, bounced}});
+  return Loop(0.35f, {{0, Seated()}, {0.17f, bounced}});
 }
 
 /// She twists round in the saddle to wave him goodbye.
@@ -129,7 +129,7 @@ AnimationClip Gloat() {
   waving.leftArm = {.swing = 170, .spread = 50};
   Pose waved = waving;
   waved.leftArm.spread = 15;
-  return kit::Loop(0.5f, {{0, waving}, {0.25f, waved}});
+  return Loop(0.5f, {{0, waving}, {0.25f, waved}});
 }
 
 Jouster Saddle(Set& set, const Entrant& entrant) {

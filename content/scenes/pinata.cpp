@@ -66,9 +66,9 @@ AnimatorController GrannyMoves() {
     swipes.push_back({start + 0.52f, Wielding(100, 22)});
   }
   swipes.push_back({2, Wielding(115)});
-  return AnimatorController(kit::Loop(1.6f, {{0, Wielding(175)}, {0.8f, Wielding(190, -4)}}))
+  return AnimatorController(Loop(1.6f, {{0, Wielding(175)}, {0.8f, Wielding(190, -4)}}))
       .When("Slam", Clip(swipes), {.then = "Grope"})
-      .Add("Grope", kit::Loop(0.5f, {{0, Wielding(115)}, {0.25f, Wielding(116)}}))
+      .Add("Grope", Loop(0.5f, {{0, Wielding(115)}, {0.25f, Wielding(116)}}))
       .When("CLAP", clips::Clap())
       .When("Celebrate", clips::Celebrate());
 }

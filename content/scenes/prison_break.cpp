@@ -92,7 +92,7 @@ void Warder(Scene& scene) {
   look.build = Build::Heavy;
   look.mood = Mood::Wicked;
   MakeFigure(*scene.Create("Guard post", {-2.3f, 0, 12.7f}), look,
-             AnimatorController(kit::Loop(0.4f, {{0, fistUp}, {0.2f, fistDown}})),
+             AnimatorController(Loop(0.4f, {{0, fistUp}, {0.2f, fistDown}})),
              {.name = "Warder", .turn = 80, .ragdoll = false});
 }
 

@@ -88,7 +88,7 @@ AnimatorController ChefMoves() {
   Pose kicking = landed;
   kicking.leftLeg.bend = 40;
   kicking.rightLeg.bend = -30;
-  return AnimatorController(kit::Loop(0.7f, {{0, ready}, {0.35f, eager}}))
+  return AnimatorController(Loop(0.7f, {{0, ready}, {0.35f, eager}}))
       .When("interact",
             Clip({{0, eager},
                   {0.45f, hanging},

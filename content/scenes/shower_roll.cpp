@@ -97,7 +97,7 @@ AnimatorController BatherMoves() {
   peeping.spine.turn = -10;
   peeping.head.lean = 2;
   return AnimatorController(MirroredLoop(1.3f, {{0, scrubbing}}), "shower")
-      .When("shy", kit::Loop(1.2f, {{0, bashful}, {0.6f, peeping}}));
+      .When("shy", Loop(1.2f, {{0, bashful}, {0.6f, peeping}}));
 }
 
 /// A lady in a striped bathing costume that reaches from her neck to her ankles.

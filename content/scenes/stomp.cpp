@@ -69,7 +69,7 @@ AnimatorController LadysMoves() {
                    .legs = {.swing = 25, .spread = 12, .bend = 50, .flat = true}};
   return AnimatorController(clips::Wave())
       .When("Run", clips::Run().Lasting(0.42f))
-      .When("Leap", kit::Loop(0.4f, {{0, straddle}, {0.2f, flapping}}), {.fade = 0.12f})
+      .When("Leap", Loop(0.4f, {{0, straddle}, {0.2f, flapping}}), {.fade = 0.12f})
       .When("Stomp", MirroredLoop(0.9f, {{0, stamp}, {0.25f, kneeUp}}));
 }
 

@@ -117,13 +117,13 @@ AnimatorController CheerMoves(float seconds) {
   kicking.leftArm = {.swing = -130, .bend = 90};
   Pose otherKick = Mirrored(kicking);
   otherKick.hips.turn = 180;
-  return AnimatorController(kit::Loop(0.6f, {{0, steady}, {0.3f, eager}}))
-      .When("Dance", kit::Loop(0.5f, {{0, eager}, {0.25f, cheering(0)}}))
+  return AnimatorController(Loop(0.6f, {{0, steady}, {0.3f, eager}}))
+      .When("Dance", Loop(0.5f, {{0, eager}, {0.25f, cheering(0)}}))
       .When("Jump",
             Clip({{0, eager}, {seconds / 2, flying}, {seconds, cheering(180)}, {seconds + 0.15f, landed}}),
             {.then = "Cheer"})
       .Add("Cheer",
-           kit::Loop(1.2f, {{0, cheering(180)}, {0.3f, kicking}, {0.6f, cheering(180)}, {0.9f, otherKick}}));
+           Loop(1.2f, {{0, cheering(180)}, {0.3f, kicking}, {0.6f, cheering(180)}, {0.9f, otherKick}}));
 }
 
 struct Cheerleader {

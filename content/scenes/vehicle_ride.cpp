@@ -145,7 +145,7 @@ AnimatorController Moves() {
   pumping.arms = {.swing = 110, .spread = 55, .bend = 70};
   return AnimatorController(clips::Ride(), "sit")
       .When("jump", Motion::Blend("Blend", {Hold(poses::Riding()), Hold(hanging)}))
-      .When("Celebrate", kit::Loop(0.7f, {{0, cheering}, {0.35f, pumping}}));
+      .When("Celebrate", Loop(0.7f, {{0, cheering}, {0.35f, pumping}}));
 }
 
 /// Lifts the camera and widens its view, to find him and the bike in the dip behind the hump.

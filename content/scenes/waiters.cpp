@@ -113,10 +113,10 @@ AnimatorController WaiterMoves(const Arm& carrying) {
     return pose;
   };
   return AnimatorController(Hold(standing))
-      .When("Walk", kit::Loop(0.8f, {{0, stepping(ahead, behind)},
-                                     {0.2f, stepping(planted, lifted)},
-                                     {0.4f, stepping(behind, ahead)},
-                                     {0.6f, stepping(lifted, planted)}}))
+      .When("Walk", Loop(0.8f, {{0, stepping(ahead, behind)},
+                                {0.2f, stepping(planted, lifted)},
+                                {0.4f, stepping(behind, ahead)},
+                                {0.6f, stepping(lifted, planted)}}))
       .When("Celebrate", clips::Celebrate());
 }
 

@@ -92,8 +92,8 @@ AnimatorController GrannyMoves() {
   gloating.rightArm = {.swing = 75, .spread = 15, .bend = 20};
   return AnimatorController(Hold(waiting))
       .When("Slam", Clip(swats), {.then = "March"})
-      .Add("March", kit::Loop(4 * kBeat, steps))
-      .When("Celebrate", kit::Loop(0.6f, {{0, waiting}, {0.3f, gloating}}));
+      .Add("March", Loop(4 * kBeat, steps))
+      .When("Celebrate", Loop(0.6f, {{0, waiting}, {0.3f, gloating}}));
 }
 
 /// A yard broom, whose handle runs along the thumb of `hand`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 
 // The testers' panels, each with its controller on its root and with room for five rows.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 
 /// The consent dialog, closed, with a `GDPRFlowController` on its root. It has room for three partner links.
 Ref<Template> ConsentDialogTemplate();

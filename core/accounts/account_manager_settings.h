@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/math/curve.h"
-#include "platform/scene/asset.h"
 
 class Texture;
 

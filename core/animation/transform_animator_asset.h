@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/core_enums.h"
+#include "platform/assets/asset.h"
 #include "platform/math/curve.h"
 #include "platform/routine/routine.h"
-#include "platform/scene/asset.h"
 #include "platform/scene/transform.h"
 
 namespace quorin::core {

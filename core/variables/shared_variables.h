@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/assets/asset.h"
 #include "platform/math/scalar.h"
 #include "platform/math/vector.h"
-#include "platform/scene/asset.h"
 #include "platform/scene/layers.h"
 
 namespace quorin::core {

@@ -45,7 +45,7 @@ void UIManager::OnCreate() {
 void UIManager::OnFirstFrame() {
   _isNextButtonPressed = false;
   startGUITween = tween::Scale(startTextRectTransform->transform(), kPulseScale, kPulseSeconds)
-                      .SetLoops(Tween::kForever, Loop::Yoyo);
+                      .SetLoops(Tween::kForever, LoopStyle::Yoyo);
 
   const Transform& hint = tutorialRect->transform();
   tutoText = hint.Child(0).object().Get<UiRect>();
@@ -66,7 +66,7 @@ void UIManager::DisableStartGUI() {
 }
 
 void UIManager::StartRec() {
-  tween::Fade(recImage, 0, kBlinkSeconds).SetLoops(Tween::kForever, Loop::Yoyo);
+  tween::Fade(recImage, 0, kBlinkSeconds).SetLoops(Tween::kForever, LoopStyle::Yoyo);
 }
 
 void UIManager::DisableObjective() {

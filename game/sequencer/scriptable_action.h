@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/animation/animator.h"
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 namespace Taluvex {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/engine/event.h"
-#include "platform/scene/asset.h"
 #include "platform/scene/component.h"
 
 namespace Taluvex {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/template.h"
 #include "platform/engine/event.h"
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
 
 namespace Taluvex {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gameplay/characters/chacter_expression_attribute.h"
+#include "platform/assets/template.h"
 #include "platform/routine/solo_routine.h"
-#include "platform/scene/template.h"
 
 namespace quorin::gameplay {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gameplay/characters/speech_color.h"
+#include "platform/assets/asset.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/asset.h"
 
 namespace quorin::gameplay {
 

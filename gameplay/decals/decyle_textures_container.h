@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/math/vector.h"
 #include "platform/render/texture.h"
-#include "platform/scene/asset.h"
 
 namespace quorin::gameplay {
 

@@ -7,7 +7,7 @@
 #include "platform/math/gradient.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/drawables/sprite_renderer.h"
 #include "platform/routine/routine.h"
 
 namespace quorin::gameplay {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/animator.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/drawables/sprite_renderer.h"
 
 namespace quorin::gameplay {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/assets/template.h"
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
 
 namespace quorin::gameplay {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/math/math_function.h"
+#include "platform/assets/template.h"
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
 
 namespace quorin::gameplay {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 namespace quorin::gameplay {
 

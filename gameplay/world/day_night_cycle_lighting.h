@@ -4,7 +4,7 @@
 
 #include "platform/math/curve.h"
 #include "platform/math/gradient.h"
-#include "platform/render/directional_light.h"
+#include "platform/render/drawables/directional_light.h"
 #include "platform/routine/solo_routine.h"
 
 namespace quorin::gameplay {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/pose/player_common_elements.h"
+#include "levels/pose/skeleton/player_common_elements.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace Taluvex {

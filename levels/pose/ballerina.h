@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "levels/pose/pose_stunt.h"
+#include "levels/pose/skeleton/pose_stunt.h"
 #include "platform/particles/particle_system.h"
 
 namespace Taluvex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/pose/base_class_corvel.h"
+#include "levels/pose/skeleton/base_class_corvel.h"
 #include "platform/particles/particle_system.h"
 
 namespace Taluvex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/scripted/killer_stunt.h"
+#include "levels/scripted/skeleton/killer_stunt.h"
 
 namespace Taluvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/triggers/generic_trigger.h"
-#include "levels/scripted/mid_air_stunt.h"
+#include "levels/scripted/skeleton/mid_air_stunt.h"
 #include "platform/particles/particle_system.h"
 
 namespace Taluvex {

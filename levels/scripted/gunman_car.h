@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "levels/scripted/killer_stunt.h"
-#include "levels/scripted/wheels.h"
+#include "levels/scripted/skeleton/killer_stunt.h"
+#include "levels/scripted/skeleton/wheels.h"
 #include "platform/particles/particle_system.h"
 
 namespace Taluvex {

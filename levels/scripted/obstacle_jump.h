@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/scripted/mid_air_stunt.h"
+#include "levels/scripted/skeleton/mid_air_stunt.h"
 
 namespace Taluvex {
 

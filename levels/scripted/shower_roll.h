@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/scripted/scripted_stunt.h"
+#include "levels/scripted/skeleton/scripted_stunt.h"
 
 namespace Taluvex {
 

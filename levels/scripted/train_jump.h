@@ -3,7 +3,7 @@
 #include "core/update/batched_update_thread.h"
 #include "game/path/path_creator_interpolator.h"
 #include "game/path/path_creator_preview.h"
-#include "levels/scripted/base_class_for_level.h"
+#include "levels/scripted/skeleton/base_class_for_level.h"
 
 namespace ostaryn {
 

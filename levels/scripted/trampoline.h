@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "levels/scripted/mid_air_stunt.h"
+#include "levels/scripted/skeleton/mid_air_stunt.h"
 
 namespace Taluvex {
 

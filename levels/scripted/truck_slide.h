@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/scripted/scripted_stunt.h"
-#include "levels/scripted/wheels.h"
+#include "levels/scripted/skeleton/scripted_stunt.h"
+#include "levels/scripted/skeleton/wheels.h"
 
 namespace Taluvex {
 

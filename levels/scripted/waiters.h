@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "levels/scripted/pincer_stunt.h"
+#include "levels/scripted/skeleton/pincer_stunt.h"
 
 namespace Taluvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/scripted/granny_stunt.h"
+#include "levels/scripted/skeleton/granny_stunt.h"
 
 namespace Taluvex {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 namespace mixer {
 class Sound;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/navigation/nav_mesh_settings.h"
-#include "platform/render/mesh.h"
+#include "platform/render/geometry/mesh.h"
 
 namespace navigation {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/math/vector.h"
 #include "platform/navigation/nav_mesh_settings.h"
-#include "platform/scene/asset.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;

@@ -5,7 +5,7 @@
 
 #include "platform/math/curve.h"
 #include "platform/math/gradient.h"
-#include "platform/render/mesh.h"
+#include "platform/render/geometry/mesh.h"
 
 /// The limits between which each particle draws a value of its own.
 struct Between {

@@ -7,7 +7,7 @@
 #include "platform/engine/timing.h"
 #include "platform/math/scalar.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/roster.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/particles/particle_effect.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 /// Gives off small meshes, which fly on through the world on their own. `Play`, `Stop` and `Clear` also reach
 /// the systems on the objects below this one. Switching it off stops and clears it.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/math/scalar.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 namespace effects {
 namespace {

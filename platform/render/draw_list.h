@@ -5,7 +5,7 @@
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/flat_draw.h"
-#include "platform/render/mesh.h"
+#include "platform/render/geometry/mesh.h"
 #include "platform/render/texture.h"
 #include "platform/render/view.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/device.h"
 #include "platform/render/camera.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/gl/shared_renderer.h"
 #include "platform/scene/roster.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 #include "platform/scene/scene_object.h"
 
 /// A loaded scene. Its objects and assets are destroyed when it is unloaded.

@@ -49,7 +49,7 @@ class SequenceBody final : public TweenBody {
 
   void FinishPass(bool wasBackwards) override {
     if (!wasBackwards) Apply(1);
-    if (wasBackwards || loop == Loop::Restart) Undo();
+    if (wasBackwards || loop == LoopStyle::Restart) Undo();
   }
 
   /// Last first, so that of two steps on one value the earlier has the last word.

@@ -16,7 +16,7 @@ Tween Tween::SetEase(Ease ease) const {
   return *this;
 }
 
-Tween Tween::SetLoops(int passes, Loop loop) const {
+Tween Tween::SetLoops(int passes, LoopStyle loop) const {
   if (TweenBody* body = Body()) {
     body->passes = passes == 0 ? 1 : passes;
     body->loop = loop;

@@ -11,7 +11,7 @@
 
 class TweenBody;
 
-enum class Loop : unsigned char {
+enum class LoopStyle : unsigned char {
   Restart,  ///< Every pass runs from the start to the end.
   Yoyo,     ///< Every second pass runs backwards.
 };
@@ -29,7 +29,7 @@ class Tween {
 
   Tween SetEase(Ease ease) const;
   /// `passes` counts the first one, too.
-  Tween SetLoops(int passes, Loop loop = Loop::Restart) const;
+  Tween SetLoops(int passes, LoopStyle loop = LoopStyle::Restart) const;
   /// A name by which `tween::WithId` finds it.
   Tween SetId(std::string id) const;
   /// Makes it count real time, whatever the engine's time scale.

@@ -66,7 +66,7 @@ float TweenBody::EnterPassAt(double time, bool isAtEnd) {
 }
 
 bool TweenBody::RunsBackwardsIn(double pass) const {
-  return loop == Loop::Yoyo && std::fmod(pass, 2) == 1;
+  return loop == LoopStyle::Yoyo && std::fmod(pass, 2) == 1;
 }
 
 void TweenBody::Notify(std::function<void()> Extras::*callback) const {

@@ -41,7 +41,7 @@ class TweenBody : public Referable {
   float duration;      ///< Seconds of one pass.
   float timeScale = 1;
   int passes = 1;
-  Loop loop = Loop::Restart;
+  LoopStyle loop = LoopStyle::Restart;
   Ease ease = Ease::OutQuad;
   bool usesRealTime = false;
   bool isStarted = false;

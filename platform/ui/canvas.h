@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/flat_draw.h"
 #include "platform/ui/placement.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/math/scalar.h"
-#include "platform/render/polygon.h"
+#include "platform/render/geometry/polygon.h"
 
 namespace {
 

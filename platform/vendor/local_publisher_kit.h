@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "platform/vendor/publisher_kit.h"
 #include "platform/vendor/stand_in.h"
 

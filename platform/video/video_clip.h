@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 /// A video file on this machine.
 class VideoClip final : public Asset {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/video/video_clip.h"
 #include "platform/video/video_decoder.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "sdk/ab_tests/ab_keep.h"
 #include "sdk/start_up/kelvane_module.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "sdk/ab_tests/ab_choice_row.h"
 #include "sdk/ab_tests/ab_keep.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "sdk/start_up/id_keeper.h"
 #include "sdk/start_up/kelvane_module.h"
 #include "sdk/start_up/log_level.h"

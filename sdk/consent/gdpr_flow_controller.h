@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/template.h"
 #include "platform/engine/event.h"
-#include "platform/scene/template.h"
 #include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {

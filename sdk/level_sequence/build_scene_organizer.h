@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/text_asset.h"
 #include "platform/scene/component.h"
-#include "platform/scene/text_asset.h"
 #include "sdk/level_sequence/build_scene_data.h"
 #include "sdk/level_sequence/level_data_container.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 /// One sheet of an online spreadsheet.
 struct CSVDownloadData {

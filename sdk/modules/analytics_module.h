@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/assets/template.h"
 #include "platform/engine/device.h"
 #include "platform/engine/type_name.h"
 #include "platform/locale/number_text.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/template.h"
 #include "platform/vendor/advert_sdk.h"
 #include "sdk/build_settings.h"
 #include "sdk/start_up/kelvane_splash.h"

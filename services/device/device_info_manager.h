@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/event.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace quorin::gameplay::service {
 

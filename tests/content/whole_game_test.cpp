@@ -25,19 +25,19 @@ TEST_F(WholeGameTest, AFreshInstallIsPlayedThroughWrapsAroundAndIsFoundAgainAfte
   EXPECT_LT(timing::RealNow(), 2);
 
   const std::vector<std::string> levels = LevelNames();
+  ASSERT_EQ(levels.size(), 25u);
   for (const std::string& level : levels) {
     ASSERT_EQ(scenes::Active().name, level);
     Play(level + ".pass", "next");
   }
   EXPECT_EQ(playtest::Outcomes(), Lines(levels.size(), "complete"));
 
-  const std::string wrapped = fmt::format("Scene {:02}", levels.size() + 1);
   EXPECT_EQ(scenes::Active().name, "jump");
-  EXPECT_EQ(LevelText(), wrapped);
+  EXPECT_EQ(LevelText(), "Scene 26");
 
   Open();
   EXPECT_EQ(scenes::Active().name, "jump");
-  EXPECT_EQ(LevelText(), wrapped);
+  EXPECT_EQ(LevelText(), "Scene 26");
 }
 
 TEST_F(WholeGameTest, AReturningPlayerIsNotPulledBackToTheFirstLevel) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/hud.h"
+#include "content/kit/hud/hud.h"
 #include "content/start_up/start_up_scene.h"
 #include "content/stunt_game.h"
 #include "game/progress/game_manager.h"

@@ -1,11 +1,11 @@
 #include <stb/stb_image.h>
 
 #include "platform/render/camera.h"
-#include "platform/render/directional_light.h"
-#include "platform/render/environment.h"
+#include "platform/render/drawables/directional_light.h"
+#include "platform/render/drawables/environment.h"
+#include "platform/render/drawables/mesh_renderer.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/render/gl/shared_renderer.h"
-#include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "tests/support/engine_test.h"
 

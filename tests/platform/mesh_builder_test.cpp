@@ -1,4 +1,4 @@
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 #include <algorithm>
 

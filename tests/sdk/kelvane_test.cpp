@@ -1,7 +1,7 @@
 #include "sdk/start_up/kelvane.h"
 
 #include "content/start_up/start_up_scene.h"
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "platform/vendor/local_advert_sdk.h"
 #include "sdk/start_up/kelvane_splash.h"
 #include "tests/support/engine_test.h"

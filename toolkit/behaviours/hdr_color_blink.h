@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 /// Makes meshes glow, fading evenly from one colour to another and back.
 class HDRColorBlink final : public Component {

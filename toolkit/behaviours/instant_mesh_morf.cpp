@@ -4,7 +4,7 @@
 
 #include "platform/engine/console.h"
 #include "platform/math/scalar.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/mesh.h"
+#include "platform/render/geometry/mesh.h"
 #include "platform/scene/component.h"
 
 /// Gives the `MeshRenderer` on its object a blend of two meshes with the same number of vertices.

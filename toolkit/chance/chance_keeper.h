@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/scene/template.h"
+#include "platform/assets/template.h"
 #include "toolkit/chance/pseudo_chanced_list.h"
 
 namespace VEKT {

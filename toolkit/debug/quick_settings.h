@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/asset.h"
+#include "platform/assets/asset.h"
 
 /// Switches for authoring tools. In a running game the three that can be asked for are always off.
 class QuickSettings final : public Asset {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/render/texture.h"
-#include "platform/scene/asset.h"
 
 /// A page of documentation for an authoring tool to show.
 class Readme final : public Asset {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/assets/template.h"
 #include "platform/scene/component.h"
-#include "platform/scene/template.h"
 
 namespace VEKT {
 

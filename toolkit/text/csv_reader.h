@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/text_asset.h"
 #include "platform/locale/plain_text.h"
 #include "platform/scene/component.h"
-#include "platform/scene/text_asset.h"
 #include "toolkit/reflection/members.h"
 
 namespace VEKT {

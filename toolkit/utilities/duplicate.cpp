@@ -1,9 +1,9 @@
 #include "toolkit/utilities/duplicate.h"
 
+#include "platform/assets/template.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/scene/template.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace {
 

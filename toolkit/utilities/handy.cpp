@@ -1,7 +1,7 @@
 #include "toolkit/utilities/handy.h"
 
 #include "platform/physics/rigidbody.h"
-#include "platform/render/debug_draw.h"
+#include "platform/render/drawables/debug_draw.h"
 #include "platform/scene/layers.h"
 #include "toolkit/utilities/duplicate.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/kit/figure/look.h"
-#include "platform/render/mesh.h"
+#include "platform/render/geometry/mesh.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 #include "content/kit/figure/ragdoll.h"
 #include "platform/animation/chain_ik.h"
 #include "platform/animation/two_bone_ik.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit {
 namespace {

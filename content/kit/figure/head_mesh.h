@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/figure/look.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 
 #include "content/kit/props/street.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {

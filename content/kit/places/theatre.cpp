@@ -4,7 +4,7 @@
 #include "content/kit/props/bleachers.h"
 #include "content/kit/set/prop.h"
 #include "platform/math/scalar.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {

@@ -3,7 +3,7 @@
 #include "content/kit/figure/head_mesh.h"
 #include "content/kit/props/nature.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit {
 namespace {

@@ -5,7 +5,7 @@
 #include "content/kit/figure/head_mesh.h"
 #include "content/kit/props/bleachers.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/atmosphere.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/scene.h"
 
 namespace kit {

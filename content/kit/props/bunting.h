@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 namespace kit::props {
 

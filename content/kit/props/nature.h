@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 /// Models to dress a set with. Each stands on its origin and faces +z unless it says otherwise; place them
 /// with `MeshBuilder::Add`, so that a whole backdrop is one mesh.

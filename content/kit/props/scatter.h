@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 namespace kit::props {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 /// Models for a town. Each stands on its origin and faces +z unless it says otherwise.
 namespace kit::props {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 
 /// A toy steam railway. Everything stands on the ground and runs along z, and the train faces +z.
 namespace kit::props {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/scene.h"
 
 namespace kit {

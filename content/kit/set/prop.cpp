@@ -1,6 +1,6 @@
 #include "content/kit/set/prop.h"
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit {
 namespace {

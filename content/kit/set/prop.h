@@ -5,7 +5,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/scene.h"
 
 /// The scenes' building blocks. Colliders are made from the very shapes that meshes are, so that what the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/hud.h"
+#include "content/kit/hud/hud.h"
 #include "game/posing/effector_manager.h"
 
 namespace kit {

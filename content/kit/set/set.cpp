@@ -10,7 +10,7 @@
 #include "platform/particles/stock_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
-#include "platform/render/environment.h"
+#include "platform/render/drawables/environment.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace kit {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "content/kit/figure/figure.h"
-#include "content/kit/hud.h"
+#include "content/kit/hud/hud.h"
 #include "content/kit/set/prop.h"
 #include "content/kit/set/referee.h"
 #include "game/posing/effector_manager.h"
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
-#include "levels/pose/player_common_elements.h"
-#include "levels/pose/pose_stunt.h"
+#include "levels/pose/skeleton/player_common_elements.h"
+#include "levels/pose/skeleton/pose_stunt.h"
+#include "platform/assets/template.h"
 #include "platform/render/atmosphere.h"
-#include "platform/scene/template.h"
 
 namespace kit {
 

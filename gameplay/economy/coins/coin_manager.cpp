@@ -9,7 +9,7 @@
 #include "platform/engine/timing.h"
 #include "platform/math/scalar.h"
 #include "platform/particles/particle_system.h"
-#include "platform/render/trail_renderer.h"
+#include "platform/render/drawables/trail_renderer.h"
 
 namespace quorin::gameplay {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/engine/timing.h"
 #include "platform/math/scalar.h"
 #include "platform/particles/particle_system.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/drawables/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 

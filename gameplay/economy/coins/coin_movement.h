@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameplay/economy/payer.h"
+#include "platform/assets/template.h"
 #include "platform/math/color.h"
-#include "platform/scene/template.h"
 
 class ParticleSystem;
 class SpriteRenderer;

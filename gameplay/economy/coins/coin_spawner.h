@@ -5,9 +5,9 @@
 #include <span>
 
 #include "gameplay/economy/payer.h"
+#include "platform/assets/template.h"
 #include "platform/math/color.h"
 #include "platform/routine/solo_routine.h"
-#include "platform/scene/template.h"
 
 namespace quorin::gameplay {
 

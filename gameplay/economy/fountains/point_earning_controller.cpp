@@ -3,7 +3,7 @@
 #include "core/math/math_function.h"
 #include "gameplay/time/tick.h"
 #include "platform/engine/timing.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/drawables/text_mesh.h"
 #include "platform/ui/text.h"
 
 namespace quorin::gameplay {

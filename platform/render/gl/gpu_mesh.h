@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/render/geometry/mesh.h"
 #include "platform/render/gl/gl_object.h"
-#include "platform/render/mesh.h"
 
 namespace gl {
 

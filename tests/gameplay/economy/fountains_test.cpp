@@ -1,5 +1,5 @@
 #include "gameplay/economy/fountains/point_earning_controller.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/drawables/text_mesh.h"
 #include "platform/storage/prefs.h"
 #include "services/monetization/global_monetization_state_controller.h"
 #include "tests/gameplay/economy/coin_test.h"

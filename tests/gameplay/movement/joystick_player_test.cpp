@@ -1,7 +1,7 @@
 #include "gameplay/movement/player_controller_on_nav_mesh.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "services/device/device_info_manager.h"
 #include "tests/support/engine_test.h"
 

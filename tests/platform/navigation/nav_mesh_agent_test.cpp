@@ -1,6 +1,6 @@
 #include "platform/navigation/nav_mesh_agent.h"
 
-#include "platform/render/mesh_builder.h"
+#include "platform/render/geometry/mesh_builder.h"
 #include "tests/support/engine_test.h"
 
 namespace {

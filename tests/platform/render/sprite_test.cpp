@@ -1,8 +1,8 @@
 #include "platform/render/camera.h"
+#include "platform/render/drawables/sprite_renderer.h"
+#include "platform/render/drawables/text_mesh.h"
+#include "platform/render/drawables/trail_renderer.h"
 #include "platform/render/screen.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
-#include "platform/render/trail_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "platform/assets/template.h"
 #include "platform/scene/singleton.h"
-#include "platform/scene/template.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -42,7 +42,7 @@ TEST_F(TweenTest, TimeScalesMultiplyButDelayedCallsIgnoreTheEngines) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrRunBack) {
-  tween::MoveX(box, 1, 1).SetEase(Ease::Linear).SetLoops(2, Loop::Yoyo);
+  tween::MoveX(box, 1, 1).SetEase(Ease::Linear).SetLoops(2, LoopStyle::Yoyo);
   tween::RotateBy(box, {180, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever);
   RunSeconds(1.2f);
   EXPECT_NEAR(X(), 0.8f, 1e-4f);
@@ -121,7 +121,7 @@ TEST_F(TweenTest, AYoyoSequenceReachesItsTurnBetweenTwoFramesAndUndoesItsSteps) 
       .Append(tween::MoveX(box, 1, 0.25f))
       .Append(tween::MoveX(box, 3, 0.2f))
       .Append(Say("turn"))
-      .SetLoops(2, Loop::Yoyo);
+      .SetLoops(2, LoopStyle::Yoyo);
   RunSeconds(1);
   EXPECT_EQ(TakeInfo(), Lines{"turn"});
   EXPECT_EQ(X(), 0);

@@ -1,0 +1,22 @@
+#include "levels/scripted/skeleton/killer_stunt.h"
+
+namespace Taluvex {
+
+void KillerStunt::FreezeIn(std::string_view move) {
+  constexpr float kSeconds = 1.5f;
+  ChangeAnimation("Run", move);
+  SetCameraPriorities({1, 2, 0});
+  SlowToStandstill(kSeconds, HazardPace());
+  BlendIn(kSeconds);
+}
+
+void KillerStunt::Thaw(float seconds) {
+  BlendOut();
+  SpeedUp(seconds, HazardPace());
+}
+
+StuntScript::PaceListener KillerStunt::HazardPace() {
+  return [this](float pace) { hazardMover.SetTimeScale(pace); };
+}
+
+}  // namespace Taluvex

@@ -1,0 +1,59 @@
+#include "levels/scripted/skeleton/stuntman_behaviour_jump_the_train.h"
+
+namespace ostaryn {
+
+void StuntmanBehaviourJumpTheTrain::FirstSequence() {
+  ChangeAnimation("idle", "Run");
+  OnFirstSequenceEvent.Raise();
+  isRunning = true;
+}
+
+void StuntmanBehaviourJumpTheTrain::SecondSequence() {
+  constexpr float kSeconds = 1.5f;
+  animator->SetBool("Run", false);
+  SetCameraPriorities({1, 2, 0});
+  SlowToStandstill(kSeconds);
+  BlendIn(kSeconds);
+  OnSecondSequenceEvent.Raise();
+}
+
+void StuntmanBehaviourJumpTheTrain::ThirdSequence() {
+  Resume();
+  OnThirdSequenceEvent.Raise();
+}
+
+void StuntmanBehaviourJumpTheTrain::ActiveRun() {
+  animator->speed = 1;
+  animator->SetBool("Run", true);
+}
+
+void StuntmanBehaviourJumpTheTrain::RagdollControl(bool activate) {
+  ScriptedStunt::RagdollControl(activate);
+  _vCam2->lookAt = _ragdollCollider.at(0)->transform();
+}
+
+void StuntmanBehaviourJumpTheTrain::SwitchCamera(int cameraIndex) {
+  switch (cameraIndex) {
+    case 0: return SetCameraPriorities({3, 2, 1});
+    case 1: return SetCameraPriorities({2, 3, 1});
+    case 2: return SetCameraPriorities({1, 2, 3});
+  }
+}
+
+void StuntmanBehaviourJumpTheTrain::UpdateDistance(float pathSpeed) {
+  rider.turnsWithPath = isRunning || isRunningOn;
+  ScriptedStunt::UpdateDistance(pathSpeed);
+}
+
+void StuntmanBehaviourJumpTheTrain::AnimateWeight(float weight) {
+  console::Info("AnimationWeight = {0}", weight);
+  ScriptedStunt::AnimateWeight(weight);
+}
+
+/// He is not stopped, so the scene's path must end at its finish.
+void StuntmanBehaviourJumpTheTrain::PlayCelebration() {
+  ChangeAnimation("Run", "Celebrate");
+  CompleteLevel(*_vCam1);
+}
+
+}  // namespace ostaryn
