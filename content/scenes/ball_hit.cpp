@@ -1,8 +1,8 @@
 #include "levels/scripted/ball_hit.h"
 
-#include "content/kit/places/frozen_lake.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/football.h"
+#include "content/kit/places/sports/frozen_lake.h"
+#include "content/kit/props/gags/football.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"

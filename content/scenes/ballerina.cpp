@@ -1,9 +1,9 @@
 #include "levels/pose/ballerina.h"
 
 #include "content/kit/figure/head_mesh.h"
-#include "content/kit/places/theatre.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/indoors/theatre.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

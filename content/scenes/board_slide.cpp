@@ -1,9 +1,9 @@
 #include "levels/scripted/board_slide.h"
 
 #include "content/kit/figure/tumble.h"
-#include "content/kit/places/tropical_island.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/country/tropical_island.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

@@ -1,7 +1,7 @@
 #include "levels/scripted/couple.h"
 
-#include "content/kit/places/wedding_garden.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/gardens/wedding_garden.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/group.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"

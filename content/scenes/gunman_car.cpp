@@ -1,9 +1,9 @@
 #include "levels/scripted/gunman_car.h"
 
-#include "content/kit/places/bank_square.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/vehicles.h"
+#include "content/kit/places/town/bank_square.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/vehicles/road_vehicles.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

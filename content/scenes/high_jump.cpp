@@ -1,9 +1,9 @@
 #include "levels/scripted/high_jump.h"
 
-#include "content/kit/places/stadium.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/striped_rod.h"
+#include "content/kit/places/sports/stadium.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/striped_rod.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"

@@ -1,9 +1,9 @@
 #include "levels/scripted/jump.h"
 
-#include "content/kit/places/western_town.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/onlooker.h"
+#include "content/kit/places/town/western_town.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/people/onlooker.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

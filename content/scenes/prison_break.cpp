@@ -1,7 +1,7 @@
 #include "levels/pose/prison_break.h"
 
-#include "content/kit/places/prison.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/town/prison_yard.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"

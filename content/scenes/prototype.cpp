@@ -1,7 +1,7 @@
 #include "levels/scripted/prototype.h"
 
 #include "content/kit/hud/look.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

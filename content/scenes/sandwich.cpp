@@ -1,8 +1,8 @@
 #include "levels/pose/sandwich.h"
 
-#include "content/kit/places/breakfast_table.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/nature.h"
+#include "content/kit/places/indoors/breakfast_table.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

@@ -1,9 +1,9 @@
 #include "levels/pose/scooter.h"
 
-#include "content/kit/places/garden.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/rolling_wheels.h"
-#include "content/kit/props/vehicles.h"
+#include "content/kit/places/gardens/walled_garden.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/vehicles/road_vehicles.h"
+#include "content/kit/props/vehicles/rolling_wheels.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

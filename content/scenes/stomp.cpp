@@ -1,7 +1,7 @@
 #include "levels/scripted/stomp.h"
 
-#include "content/kit/places/vineyard.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/country/vineyard.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"

@@ -1,9 +1,9 @@
 #include "levels/scripted/train_jump.h"
 
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/nature.h"
-#include "content/kit/props/street.h"
-#include "content/kit/props/train.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/street.h"
+#include "content/kit/props/vehicles/train.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"

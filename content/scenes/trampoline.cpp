@@ -1,9 +1,9 @@
 #include "levels/scripted/trampoline.h"
 
 #include "content/kit/figure/head_mesh.h"
-#include "content/kit/places/gym.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/squash.h"
+#include "content/kit/places/sports/gym.h"
+#include "content/kit/props/gags/squash.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

@@ -1,9 +1,9 @@
 #include "levels/scripted/vehicle_ride.h"
 
-#include "content/kit/places/big_top.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/motorbike.h"
+#include "content/kit/places/indoors/big_top.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/vehicles/motorbike.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
 #include "platform/math/scalar.h"

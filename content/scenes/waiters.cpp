@@ -1,8 +1,8 @@
 #include "levels/scripted/waiters.h"
 
-#include "content/kit/places/restaurant.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
+#include "content/kit/places/indoors/restaurant.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"

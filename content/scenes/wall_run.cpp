@@ -1,9 +1,9 @@
 #include "levels/scripted/wall_run.h"
 
-#include "content/kit/places/back_lane.h"
-#include "content/kit/props/dizzy_stars.h"
-#include "content/kit/props/film_crew.h"
-#include "content/kit/props/nature.h"
+#include "content/kit/places/town/back_lane.h"
+#include "content/kit/props/gags/dizzy_stars.h"
+#include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/group.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
