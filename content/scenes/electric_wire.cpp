@@ -143,8 +143,9 @@ Ref<SceneObject> PowerLine(Set& set) {
     set.MakeHazard(*set.Sensor(*wire, cable));
     Emitter(*wire, Crackle())->playOnEnable = true;
   }
+  // None stands between him and the camera as it swings round.
   MeshBuilder masts;
-  for (const float x : {-66, -42, -18, 7, 32}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
+  for (const float x : {-66, -42, -18, 13, 37}) masts.Add(Mast(kLower, kUpper), {.at = {x, 0, kRailway}});
   Prop(set.scene, "Masts", masts);
   return line;
 }

@@ -81,7 +81,7 @@ AnimatorController ChefMoves() {
   Pose eager = ready;
   eager.legs = {.swing = 14, .spread = 8, .bend = 28, .flat = true};
   // Tilted, so that the camera sees the face of the slice and not just its crust.
-  Pose hanging = BellyFlop(2.46f);
+  Pose hanging = BellyFlop(2.51f);
   hanging.hips.pitch = 82;
   hanging.spine.turn = -10;
   const Pose landed = BellyFlop(0.98f);
@@ -134,7 +134,7 @@ Pose Pinned() {
 AnimatorController Moves() {
   const Pose swallowDive{.aloft = true,
                          .hips = {.pitch = 88},
-                         .spine = {.pitch = -42},
+                         .spine = {.pitch = -48},
                          .head = {.pitch = -20},
                          .arms = {.swing = -35, .spread = 55, .bend = 10},
                          .legs = {.spread = 8, .toe = 35},

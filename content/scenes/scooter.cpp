@@ -139,13 +139,17 @@ AnimationClip KickOffTheWall() {
   return Turned(clip, {{0, kZero}, {0.88f, kZero}, {1.12f, {0, 180, 0}}});
 }
 
-/// His legs stay as they were until she has reached him, so only the player's pose can save him.
+/// Until she has reached him his legs part only enough to make up for the fading of the player's pose, which
+/// alone can save him.
 AnimationClip ComeDown() {
+  Pose parted = Dangling();
+  parted.legs.spread = 15;
   Pose straddling = Dangling();
   straddling.offset.y = 0.7f;
   straddling.legs.spread = 75;
   const AnimationClip clip = Clip({{0, Dangling()},
-                                   {0.075f, Dangling()},
+                                   {0.04f, parted},
+                                   {0.075f, parted},
                                    {0.14f, straddling},
                                    {0.35f, straddling},
                                    {0.75f, poses::Standing()},

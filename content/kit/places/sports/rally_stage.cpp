@@ -34,8 +34,11 @@ MeshBuilder Valley() {
   }
   const MeshBuilder pine = props::Pine();
   for (int tree = 0; tree < kPines; ++tree) {
-    const float side = tree % 4 == 0 ? 1 : -1;
-    valley.Add(pine, {.at = {side * (15 + 5 * std::sin(tree * 2.4f)), 0, tree * 2.6f - 32}});
+    const float z = tree * 2.6f - 32;
+    // A clearing on the left, where trunks would seem to hang from whatever flies over the road.
+    const bool isInClearing = z > 13 && z < 21;
+    const float side = tree % 4 == 0 || isInClearing ? 1 : -1;
+    valley.Add(pine, {.at = {side * (15 + 5 * std::sin(tree * 2.4f)), 0, z}});
   }
   return valley;
 }
