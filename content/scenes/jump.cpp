@@ -89,7 +89,7 @@ void Jump(Scene& scene) {
   level->vCam1 =
       set.Film({.priority = 3, .yaw = -10, .pitch = 12, .distance = 8.5f, .offset = {0, 0.15f, 1.5f}});
   level->vCam2 =
-      set.Film({.yaw = 184, .pitch = 13, .distance = 6.2f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
+      set.Film({.yaw = 182, .pitch = 7, .distance = 6.2f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
   level->vCam3 = set.Film({.yaw = 212, .pitch = 7, .distance = 6.5f, .offset = {0, 0.45f, 0}});
 
   // He faces the camera, so his left leg is the one on the hint's right.

@@ -113,7 +113,8 @@ void TruckSlide(Scene& scene) {
   SendTheTruck(set, *level);
   level->obstacle = set.path->object();
   level->vCam1 = set.Film({.priority = 2, .yaw = -7, .pitch = 9, .distance = 8, .offset = {0, 0.45f, 1}});
-  level->vCam2 = set.Film({.yaw = -70, .pitch = 2, .distance = 5.6f, .offset = {0, 0.85f, 0.15f}});
+  // Level with the bull bar's lower edge, so that whatever looks lower than that is lower.
+  level->vCam2 = set.Film({.yaw = -70, .pitch = -1.5f, .distance = 5.6f, .offset = {0, 0.85f, 0.15f}});
   // Low and straight behind him, so that it follows him between the wheels.
   level->vCam3 =
       set.Film({.yaw = -4, .pitch = -3, .distance = 5.5f, .offset = {0, 0.55f, 0}, .blendSeconds = 1.35f});

@@ -1,5 +1,6 @@
 #include "levels/scripted/truck_squeeze.h"
 
+#include "content/kit/figure/tumble.h"
 #include "content/kit/places/town/docks.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
@@ -90,10 +91,17 @@ AnimatorController Moves() {
 }
 
 /// The trucks close behind him and hide him, so the picture cuts to one from ahead.
+/// A near miss is caught at the far end of the gap, and is thrown out that way, for the same picture.
 void CutToHeroShot(Set& set) {
   const Ref<VirtualCamera> camera =
       set.Film({.yaw = -99, .pitch = 3, .distance = 7, .offset = {0, 0.55f, 0}, .blendSeconds = 0});
-  set.OnReach({kThrough, 0, 0}).Add([camera] { camera->priority = 4; });
+  const auto cut = [camera] { camera->priority = 4; };
+  set.OnReach({kThrough, 0, 0}).Add(cut);
+  set.OnFall().Add([cut, carrier = set.carrier, stuntman = set.stuntman] {
+    if (carrier->Position().x < 0) return;
+    Tumble(stuntman, {9, 0, 0}, {0, 0, -6});
+    cut();
+  });
 }
 
 }  // namespace
@@ -127,13 +135,13 @@ void TruckSqueeze(Scene& scene) {
       set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 0.85f});
   level->vCam3 =
       set.Film({.yaw = 84, .pitch = 9, .distance = 7.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
-  CutToHeroShot(set);
 
   set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, leap.height, 0}, 2).Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
   set.KnockDown(level, 15);
+  CutToHeroShot(set);
   set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 

@@ -22,7 +22,7 @@ constexpr float kHumpLength = 7;
 constexpr float kHumpHeight = 1;
 constexpr float kTakeOff = kHoop - 0.75f * kHumpLength;
 constexpr float kLanding = kHoop + 0.75f * kHumpLength;
-constexpr float kStandstill = kHoop - 0.8f;
+constexpr float kStandstill = kHoop - 0.65f;
 constexpr float kFinish = kHoop + kHumpLength + 3.5f;
 constexpr float kEnd = kFinish + 1;
 constexpr float kStep = 0.25f;  ///< Between the points of a path or of the track.
@@ -181,7 +181,7 @@ void VehicleRide(Scene& scene) {
       {.priority = 3, .yaw = -9, .pitch = 9, .distance = 10, .offset = {0, 0.1f, 0.6f}, .fieldOfView = 40});
   // It follows the carrier, so that it does not drop behind the hump when he falls.
   level->vCam2 = set.Film({.yaw = 182,
-                           .pitch = 4,
+                           .pitch = 3,
                            .distance = 14,
                            .offset = {0, 0.5f, 0},
                            .fieldOfView = 25,
