@@ -25,4 +25,8 @@ void Shove(Rigidbody& body, Vec3 direction, float force) {
   body.AddForce({direction.x * force, 1, direction.z * force}, ForceMode::VelocityChange);
 }
 
+void PushEveryPart(const Colliders& colliders, Vec3 force, ForceMode mode) {
+  for (const Ref<Collider>& collider : colliders) collider->AttachedBody()->AddForce(force, mode);
+}
+
 }  // namespace Taluvex

@@ -29,4 +29,7 @@ Rigidbody& LeadBody(const Colliders& colliders);
 /// Adds `force` metres a second along the level part of `direction`, and always 1 upwards.
 void Shove(Rigidbody& body, Vec3 direction, float force);
 
+/// Gives each of the ragdoll's bodies the same push.
+void PushEveryPart(const Colliders& colliders, Vec3 force, ForceMode mode);
+
 }  // namespace Taluvex

@@ -20,9 +20,7 @@ void KnockOff(Animator& animator, PlayerCommonElements& lady, Transform& lance, 
   lance.object().Get<Rigidbody>()->SetKinematic(false);
   lance.object().Get<Collider>()->SetEnabled(true);
   SwitchRagdoll(animator, lady.colliders, true, {.solidity = false});
-  for (const Ref<Collider>& collider : lady.colliders) {
-    collider->AttachedBody()->AddForce(direction * 15.f, ForceMode::Impulse);
-  }
+  PushEveryPart(lady.colliders, direction * 15.f, ForceMode::Impulse);
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ void LevelPrisonBreak::PoundForEver() {
 
 void LevelPrisonBreak::Force() {
   hitParticle->Stop();
-  for (const Ref<Collider>& collider : Body().colliders) {
-    collider->AttachedBody()->AddForce(kUp * 3.f, ForceMode::Impulse);
-  }
+  PushEveryPart(Body().colliders, kUp * 3.f, ForceMode::Impulse);
   hitParticle->Play();
 }
 

@@ -115,9 +115,7 @@ void LevelMobilityScooter::RideAlong() {
   const Vec3 position = ladyTransform->Position();
   const Vec3 velocity = (position - std::exchange(_lastLadyPosition, position)) / timing::Delta();
   const Vec3 change = velocity - std::exchange(_lentVelocity, velocity);
-  for (const Ref<Collider>& collider : Body().colliders) {
-    collider->AttachedBody()->AddForce(change, ForceMode::VelocityChange);
-  }
+  PushEveryPart(Body().colliders, change, ForceMode::VelocityChange);
 }
 
 void LevelMobilityScooter::Gravity() {

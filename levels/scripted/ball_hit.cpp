@@ -17,8 +17,7 @@ void Level14::FirstSequence() {
 void Level14::SecondSequence() {
   ChangeAnimation("idle_slide", "ball_hit");
   SetCameraPriorities({1, 2});
-  SlowToStandstill(slowdownWaitTime);
-  BlendIn(slowdownWaitTime);
+  BlendToStandstill(slowdownWaitTime);
 }
 
 void Level14::ThirdSequence() {
@@ -47,7 +46,7 @@ void Level14::CelebrateAnimationCall() {
 
 void Level14::PlayCelebration() {
   CelebrateAnimationCall();
-  StopAndComplete();
+  StopAndComplete(*vCam1);
 }
 
 }  // namespace Taluvex

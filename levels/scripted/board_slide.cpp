@@ -37,7 +37,7 @@ void Level12::ActiveRun() {
 
 void Level12::RagdollControl(bool activate) {
   KillerStunt::RagdollControl(activate);
-  vCam2->lookAt = colliders.at(0)->transform();
+  WatchFallWith(*vCam2);
 }
 
 void Level12::ApplyForce(float force) {
@@ -53,8 +53,7 @@ void Level12::KillerForce(float force) {
 }
 
 void Level12::PlayCelebration() {
-  isRunningOn = false;
-  CompleteLevel(*vCam1);
+  StopAndComplete(*vCam1);
 }
 
 }  // namespace Taluvex

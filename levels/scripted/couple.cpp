@@ -69,7 +69,7 @@ void Level13::ApplyForceOnBoy(float force) {
 void Level13::PlayCelebration() {
   BeginKiss();
   ChangeAnimation("JumpBack", "KissAny");
-  StopAndComplete();
+  StopAndComplete(*vCam1);
 }
 
 void Level13::BeginKiss() {

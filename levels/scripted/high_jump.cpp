@@ -5,14 +5,13 @@ namespace Taluvex {
 void LevelTwoTest::SecondSequence() {
   ChangeAnimation("Run", "Jump");
   SetCameraPriorities({1, 2});
-  SlowToStandstill(1.5f);
-  BlendIn(1.5f);
+  BlendToStandstill(1.5f);
 }
 
 void LevelTwoTest::ThirdSequence() {
   SetCameraPriorities({2, 1});
   Resume();
-  ResumeAnimation([this](float pace) { animator->SetFloat("Blend2", pace); });
+  ResumeAnimationAndBlend();
 }
 
 void LevelTwoTest::ActiveRun() {
@@ -21,8 +20,7 @@ void LevelTwoTest::ActiveRun() {
 
 void LevelTwoTest::PlayCelebration() {
   ChangeAnimation("JumpDown", "Celebrate");
-  isRunningOn = false;
-  CompleteLevel(*vCam1);
+  StopAndComplete(*vCam1);
 }
 
 }  // namespace Taluvex

@@ -41,8 +41,7 @@ void LevelOneTest::RagdollControl(bool activate) {
 
 void LevelOneTest::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  isRunningOn = false;
-  CompleteLevel(*vCam3);
+  StopAndComplete(*vCam3);
 }
 
 }  // namespace Taluvex

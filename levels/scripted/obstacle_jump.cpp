@@ -5,8 +5,7 @@ namespace Taluvex {
 void LevelEight::SecondSequence() {
   ChangeAnimation("Run", "Jump");
   SetCameraPriorities({1, 2});
-  SlowToStandstill(1.5f);
-  BlendIn(1.5f);
+  BlendToStandstill(1.5f);
 }
 
 void LevelEight::ThirdSequence() {
@@ -20,7 +19,7 @@ void LevelEight::ActiveRun() {
 
 void LevelEight::PlayCelebration() {
   ChangeAnimation("JumpDown", "Celebrate");
-  StopAndComplete();
+  StopAndComplete(*vCam1);
 }
 
 }  // namespace Taluvex

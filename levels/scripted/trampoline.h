@@ -54,7 +54,7 @@ class Level15 final : public MidAirStunt {
   void OnFrame() override;
 
  private:
-  void PlayCelebration() override { StopAndComplete(); }
+  void PlayCelebration() override { StopAndComplete(*vCam1); }
   void MoveCheerleader(std::size_t entry, const Path& path);
   void BlowAway(const Colliders& cheerleader, bool isLimp) const;
   void ChicksDown();

@@ -15,8 +15,7 @@ void LevelThreeTest::FirstSequence() {
 void LevelThreeTest::SecondSequence() {
   ChangeAnimation("Run", "Slide");
   SetCameraPriorities({1, 2, 0});
-  SlowToStandstill(1.5f, [this](float pace) { TruckSpeed(pace); });
-  BlendIn(1.5f);
+  BlendToStandstill(1.5f, [this](float pace) { TruckSpeed(pace); });
 }
 
 void LevelThreeTest::ThirdSequence() {
@@ -43,7 +42,7 @@ void LevelThreeTest::RagdollControl(bool activate) {
   constexpr float kOverrun = 20;
   ScriptedStunt::RagdollControl(activate);
   tween::MoveZ(truckTransform, transform().Position().z - kOverrun, 1.5f).SetEase(Ease::OutCirc);
-  vCam3->lookAt = colliders.at(0)->transform();
+  WatchFallWith(*vCam3);
 }
 
 void LevelThreeTest::ApplyForce(float force) {

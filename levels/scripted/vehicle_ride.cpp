@@ -37,8 +37,7 @@ void level11::FirstSequence() {
 void level11::SecondSequence() {
   ChangeAnimation("sit", "jump");
   SetCameraPriorities({1, 2, 0});
-  SlowToStandstill(slowDownWaitTime);
-  BlendIn(slowDownWaitTime);
+  BlendToStandstill(slowDownWaitTime);
 }
 
 void level11::ThirdSequence() {
@@ -60,7 +59,7 @@ void level11::RagdollControl(bool activate) {
   if (!firePrefab->IsPlaying()) firePrefab->Play();
   VehicleBody().SetKinematic(false);
   VehicleBody().SetGravity(true);
-  vCam2->lookAt = colliders.at(0)->transform();
+  WatchFallWith(*vCam2);
 }
 
 void level11::ApplyForce(float force) {

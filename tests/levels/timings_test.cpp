@@ -9,6 +9,7 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
 /// The seconds in which the levels differ.
 struct Timings {
@@ -147,10 +148,10 @@ TEST_P(TimingsTest, AFallIsReportedAfterItsDelayAndNoCelebrationUndoesIt) {
   _mark = timing::Now();
   _level->RagdollControl(true);
   _level->Celebrate();
-  const float seconds = TimeUntil([] { return !playtest::Outcomes().empty(); });
+  const float seconds = TimeUntil([] { return !Outcomes().empty(); });
   EXPECT_NEAR(seconds - UIManager::kPanelDelay, GetParam().fail, kTolerance);
   RunSeconds(1);
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimingsTest, testing::ValuesIn(kTimings),

@@ -1,6 +1,7 @@
 #include "tests/playtest/level_test.h"
 
 #include "content/stunt_game.h"
+#include "platform/cameras/camera_director.h"
 
 void LevelTest::Open(const std::string& name) {
   engine.reset();
@@ -25,4 +26,14 @@ std::vector<std::string> LevelTest::LevelNames() {
   for (const SceneRecipe& recipe : StuntGame().scenes) names.push_back(recipe.name);
   names.erase(names.begin());
   return names;
+}
+
+Ref<VirtualCamera> LevelTest::LiveCamera() {
+  return scenes::Find<CameraDirector>()->LiveCamera();
+}
+
+bool LevelTest::IsTurning(const Transform& wheel) {
+  const Quat before = wheel.LocalRotation();
+  RunFrames(2);
+  return wheel.LocalRotation() != before;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/animation/animator.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/scene/scenes.h"
 #include "tests/playtest/player.h"
 #include "tests/playtest/sights.h"
@@ -24,4 +26,18 @@ class LevelTest : public EngineTest {
 
   /// The names of the level scenes in playing order.
   static std::vector<std::string> LevelNames();
+
+  /// The virtual camera that the picture follows.
+  static Ref<VirtualCamera> LiveCamera();
+  /// Runs two frames, and tells whether `wheel` turned in them.
+  bool IsTurning(const Transform& wheel);
+};
+
+/// The fixture for tests of one level's `Script`.
+template <class Script>
+class LevelScriptTest : public LevelTest {
+ protected:
+  static Script& Level() { return *scenes::Find<Script>(); }
+  /// The animator beside the script.
+  static Animator& Stuntman() { return *Level().object().template Get<Animator>(); }
 };

@@ -28,8 +28,7 @@ void GrannyStunt::StopSlamming(std::string_view animation) {
 }
 
 void GrannyStunt::CompleteLevelOnHim() {
-  isRunningOn = false;
-  CompleteLevel(*vCam1);
+  StopAndComplete(*vCam1);
   vCam1->lookAt = transform();
 }
 

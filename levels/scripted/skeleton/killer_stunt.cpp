@@ -3,11 +3,9 @@
 namespace Taluvex {
 
 void KillerStunt::FreezeIn(std::string_view move) {
-  constexpr float kSeconds = 1.5f;
   ChangeAnimation("Run", move);
   SetCameraPriorities({1, 2, 0});
-  SlowToStandstill(kSeconds, HazardPace());
-  BlendIn(kSeconds);
+  BlendToStandstill(1.5f, HazardPace());
 }
 
 void KillerStunt::Thaw(float seconds) {

@@ -29,13 +29,4 @@ void MidAirStunt::OnDestroy() {
   if (_hasDipped) timing::SetScale(1);
 }
 
-void MidAirStunt::ResumeAnimationAndBlend() {
-  ResumeAnimation([this](float pace) { animator->SetFloat("Blend2", pace); });
-}
-
-void MidAirStunt::StopAndComplete() {
-  isRunningOn = false;
-  CompleteLevel(*vCam1);
-}
-
 }  // namespace Taluvex

@@ -21,11 +21,6 @@ class MidAirStunt : public ScriptedStunt {
  protected:
   using ScriptedStunt::ScriptedStunt;
 
-  /// Brings his animation back to speed, and takes the animator's "Blend2" to 1 with it.
-  void ResumeAnimationAndBlend();
-  /// Stops him, reports the level complete and turns `vCam1` to him.
-  void StopAndComplete();
-
  private:
   Routine SlowdownAsync();
   void SlowDownTime(float from, float to, Ease ease);

@@ -36,7 +36,7 @@ void PincerStunt::ActiveRun() {
 void PincerStunt::RagdollControl(bool activate) {
   SetCameraPriorities({1, 2, 3});
   Fall(activate, {.endsTweens = false, .failDelay = 1.5f});
-  vCam3->lookAt = colliders.at(0)->transform();
+  WatchFallWith(*vCam3);
 }
 
 void PincerStunt::DelayedFail() {
@@ -52,8 +52,7 @@ void PincerStunt::ApplyForce(float force) {
 
 void PincerStunt::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  isRunningOn = false;
-  CompleteLevel(*vCam2);
+  StopAndComplete(*vCam2);
 }
 
 }  // namespace Taluvex

@@ -52,7 +52,8 @@ StuntScript::PaceListener ScriptedStunt::WithAnimator(PaceListener alongside) {
   };
 }
 
-void ScriptedStunt::BlendIn(float seconds) {
+void ScriptedStunt::BlendToStandstill(float seconds, PaceListener alongside) {
+  SlowToStandstill(seconds, std::move(alongside));
   SlowDown(seconds, [this](float pace) { animator->SetFloat("Blend", 1 - pace); });
 }
 
@@ -80,6 +81,10 @@ void ScriptedStunt::ResumeAnimation(PaceListener alongside) {
   SpeedUp(1, WithAnimator(std::move(alongside)));
 }
 
+void ScriptedStunt::ResumeAnimationAndBlend() {
+  ResumeAnimation([this](float pace) { animator->SetFloat("Blend2", pace); });
+}
+
 void ScriptedStunt::DeactivateHitBox() {
   After(_posing.holdSeconds, [this] { DelayedCall(); });
   ShrinkContinueButton();
@@ -103,10 +108,18 @@ void ScriptedStunt::RagdollControl(bool activate) {
   Fall(activate, {});
 }
 
+void ScriptedStunt::WatchFallWith(VirtualCamera& camera) const {
+  camera.lookAt = colliders.at(0)->transform();
+}
+
+void ScriptedStunt::StopAndComplete(VirtualCamera& camera) {
+  isRunningOn = false;
+  CompleteLevel(camera);
+}
+
 void ScriptedStunt::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  isRunningOn = false;
-  CompleteLevel(*vCam1);
+  StopAndComplete(*vCam1);
 }
 
 }  // namespace Taluvex

@@ -62,17 +62,24 @@ class ScriptedStunt : public StuntScript, public Rig {
   void SlowRun(float seconds);
   void SlowAction(float seconds, PaceListener alongside);
 
-  /// Takes the animator's "Blend" to 1 on the curve of the slow-down.
-  void BlendIn(float seconds);
-  /// Takes it back to 0 over a second.
+  /// `SlowToStandstill`, with the animator's "Blend" rising to 1 on the same curve.
+  void BlendToStandstill(float seconds, PaceListener alongside = {});
+  /// Takes "Blend" back to 0 over a second.
   void BlendOut();
 
   /// Clears the screen and brings him back to speed; the tween's completion sets `isRunningOn`.
   Tween Resume(float seconds = 2);
   /// Brings his animation back to speed over a second.
   void ResumeAnimation(PaceListener alongside = {});
+  /// The same, with the animator's "Blend2" rising to 1 as it does.
+  void ResumeAnimationAndBlend();
   /// Lets the animation play at once, from one state to another.
   void PlayOn(std::string_view from, std::string_view to);
+
+  /// Turns `camera` to his fallen body.
+  void WatchFallWith(VirtualCamera& camera) const;
+  /// Stops him, reports the level complete and turns `camera` to him.
+  void StopAndComplete(VirtualCamera& camera);
 
   bool isRunningOn = false;  ///< Every frame moves him along the path after the stunt.
 

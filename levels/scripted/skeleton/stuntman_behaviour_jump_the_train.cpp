@@ -9,11 +9,9 @@ void StuntmanBehaviourJumpTheTrain::FirstSequence() {
 }
 
 void StuntmanBehaviourJumpTheTrain::SecondSequence() {
-  constexpr float kSeconds = 1.5f;
   animator->SetBool("Run", false);
   SetCameraPriorities({1, 2, 0});
-  SlowToStandstill(kSeconds);
-  BlendIn(kSeconds);
+  BlendToStandstill(1.5f);
   OnSecondSequenceEvent.Raise();
 }
 
@@ -29,7 +27,7 @@ void StuntmanBehaviourJumpTheTrain::ActiveRun() {
 
 void StuntmanBehaviourJumpTheTrain::RagdollControl(bool activate) {
   ScriptedStunt::RagdollControl(activate);
-  _vCam2->lookAt = _ragdollCollider.at(0)->transform();
+  WatchFallWith(*_vCam2);
 }
 
 void StuntmanBehaviourJumpTheTrain::SwitchCamera(int cameraIndex) {

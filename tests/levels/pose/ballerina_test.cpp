@@ -1,15 +1,13 @@
 #include "levels/pose/ballerina.h"
 
-#include "platform/cameras/camera_director.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
 
 using namespace Taluvex;
 
-class BallerinaTest : public LevelTest {
+class BallerinaTest : public LevelScriptTest<LevelBallerina> {
  protected:
-  static LevelBallerina& Level() { return *scenes::Find<LevelBallerina>(); }
   static Animator& Ballerina(int index) { return *Level().ballerinaAnimator.at(index); }
   static bool IsOnStage(int index) { return Ballerina(index).object().IsActive(); }
 };
@@ -30,7 +28,7 @@ TEST_F(BallerinaTest, TheKickersHandTheStageOverToTheDancers) {
   EXPECT_FALSE(IsOnStage(0) || IsOnStage(1));
   EXPECT_EQ(Ballerina(2).CurrentState(), "dance");
   EXPECT_EQ(Ballerina(3).CurrentState(), "dance");
-  EXPECT_EQ(scenes::Find<CameraDirector>()->LiveCamera(), Level().vCam4);
+  EXPECT_EQ(LiveCamera(), Level().vCam4);
 }
 
 TEST_F(BallerinaTest, AFallKeepsTheKickersOnStageAndTakesThemOutOfStep) {

@@ -1,26 +1,22 @@
 #include "levels/pose/baseball.h"
 
-#include "platform/cameras/camera_director.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
 
 using namespace Taluvex;
 
-class BaseballTest : public LevelTest {
+class BaseballTest : public LevelScriptTest<LevelBaseballDodge> {
  protected:
-  static LevelBaseballDodge& Level() { return *scenes::Find<LevelBaseballDodge>(); }
   static Animator& Girl() { return *Level().girlAnimator; }
-  static Ref<VirtualCamera> LiveCamera() { return scenes::Find<CameraDirector>()->LiveCamera(); }
 };
 
 TEST_F(BaseballTest, HeSlidesAndSheCatchesBeforeTheStuntPoint) {
   Open("baseball");
-  const Animator& stuntman = *Level().object().Get<Animator>();
   Do("tap\nwait 0.6");
-  EXPECT_EQ(stuntman.CurrentState(), "run");
+  EXPECT_EQ(Stuntman().CurrentState(), "run");
   RunSeconds(0.3f);
-  EXPECT_EQ(stuntman.CurrentState(), "interact");
+  EXPECT_EQ(Stuntman().CurrentState(), "interact");
   EXPECT_EQ(Girl().CurrentState(), "idle");
   RunSeconds(0.15f);
   EXPECT_EQ(Girl().CurrentState(), "catch");

@@ -6,9 +6,8 @@ namespace {
 
 using namespace Taluvex;
 
-class CarFlipTest : public LevelTest {
+class CarFlipTest : public LevelScriptTest<LevelCarFlipDodge> {
  protected:
-  static LevelCarFlipDodge& Level() { return *scenes::Find<LevelCarFlipDodge>(); }
   static bool IsSpraying() {
     return Level().dustParticle->ParticleCount() > 0 && Level().rockParticle->ParticleCount() > 0;
   }

@@ -5,10 +5,10 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class ElectricWireTest : public LevelTest {
+class ElectricWireTest : public LevelScriptTest<LevelElectricWire> {
  protected:
-  static LevelElectricWire& Level() { return *scenes::Find<LevelElectricWire>(); }
   static Vec3 Bike() { return Level().bikeTransform->Position(); }
   static Vec3 Train() { return Level().trainTransform->Position(); }
 };
@@ -51,7 +51,7 @@ TEST_F(ElectricWireTest, AFallDuringTheLandingFailsTheLevel) {
   ASSERT_TRUE(RunUntil([] { return Level().vCam3->priority > Level().vCam2->priority; }));
   Level().RagdollControl(true);
   Do("wait panel\nwait 3");
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "levels/pose/joust.h"
 
-#include "platform/cameras/camera_director.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
 
 using namespace Taluvex;
 
-class JoustTest : public LevelTest {
+class JoustTest : public LevelScriptTest<LevelFatLadyJoust> {
  protected:
-  static LevelFatLadyJoust& Level() { return *scenes::Find<LevelFatLadyJoust>(); }
-  static Ref<VirtualCamera> LiveCamera() { return scenes::Find<CameraDirector>()->LiveCamera(); }
   static bool IsMounted(const PlayerCommonElements& lady) {
     return static_cast<bool>(lady.transform().Parent());
   }

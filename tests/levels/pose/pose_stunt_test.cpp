@@ -9,9 +9,8 @@ namespace {
 using namespace Taluvex;
 
 /// The pattern of the pose levels, on a scene that poses the legs and the head.
-class PoseStuntTest : public LevelTest {
+class PoseStuntTest : public LevelScriptTest<PoseStunt> {
  protected:
-  static PoseStunt& Level() { return *scenes::Find<PoseStunt>(); }
   static Rig& Body() { return *Level().object().Get<Rig>(); }
 
   /// Also expects that no other limb has a handle or any weight.

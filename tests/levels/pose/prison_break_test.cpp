@@ -6,9 +6,8 @@ namespace {
 
 using namespace Taluvex;
 
-class PrisonBreakTest : public LevelTest {
+class PrisonBreakTest : public LevelScriptTest<LevelPrisonBreak> {
  protected:
-  static LevelPrisonBreak& Level() { return *scenes::Find<LevelPrisonBreak>(); }
   static float GateHeight() { return Level().gateTransform->Position().y; }
 };
 
@@ -16,7 +15,7 @@ TEST_F(PrisonBreakTest, HeSlidesBeforeTheGateMovesAndItWaitsWithHimAndShutsBehin
   Open("prison_break");
   const float open = GateHeight();
   Tap();
-  ASSERT_TRUE(RunUntil([] { return Level().object().Get<Animator>()->GetBool("interact"); }));
+  ASSERT_TRUE(RunUntil([] { return Stuntman().GetBool("interact"); }));
   EXPECT_EQ(GateHeight(), open);
 
   Do("wait handles\nwait 1");

@@ -5,11 +5,9 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class SandwichTest : public LevelTest {
- protected:
-  static LevelFatSandwich& Level() { return *scenes::Find<LevelFatSandwich>(); }
-};
+using SandwichTest = LevelScriptTest<LevelFatSandwich>;
 
 TEST_F(SandwichTest, TheJumpComesOnItsOwnTimerAndFreezesWithHim) {
   Open("sandwich");
@@ -35,9 +33,9 @@ TEST_F(SandwichTest, AFallPinsHimWithoutARagdollEvenAfterADoubleClickAndTheFartS
   Level().ActiveRun();
   Do("wait panel");
   EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, 7}));
-  EXPECT_EQ(Level().object().Get<Animator>()->CurrentState(), "escape");
+  EXPECT_EQ(Stuntman().CurrentState(), "escape");
   EXPECT_TRUE(LeadBody(Level().object().Get<Rig>()->colliders).IsKinematic());
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class ScooterTest : public LevelTest {
+class ScooterTest : public LevelScriptTest<LevelMobilityScooter> {
  protected:
-  static LevelMobilityScooter& Level() { return *scenes::Find<LevelMobilityScooter>(); }
   static float LadyZ() { return Level().ladyTransform->Position().z; }
 
   float LadySpeed() {
@@ -44,7 +44,7 @@ TEST_F(ScooterTest, SheDrivesOnTwiceAsFastAndASecondClickStillLandsHimAndComplet
   Do("click continue\nwait 2.2");
   EXPECT_NEAR(LadySpeed(), 2 * firstSpeed, 0.01f);
   Do("wait panel\nwait 3");
-  EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
+  EXPECT_EQ(Outcomes(), Lines{"complete"});
   EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, LevelMobilityScooter::kLanding}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(ScooterTest, NoRhythmOfClicksOnContinueChangesTheOutcomeOrReportsItTwice)
         Level().OnContinue();
       }
       Do("wait panel\nwait 5");
-      EXPECT_EQ(playtest::Outcomes(), Lines{outcome});
+      EXPECT_EQ(Outcomes(), Lines{outcome});
     }
   }
 }

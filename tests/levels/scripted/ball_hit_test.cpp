@@ -7,10 +7,8 @@ namespace {
 
 using namespace Taluvex;
 
-class BallHitTest : public LevelTest {
+class BallHitTest : public LevelScriptTest<Level14> {
  protected:
-  static Level14& Level() { return *scenes::Find<Level14>(); }
-
   float SpeedInNextFrame() {
     const float before = Level().DistanceTravelled();
     RunFrames();

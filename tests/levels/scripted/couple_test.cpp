@@ -8,13 +8,11 @@ namespace {
 using namespace Taluvex;
 using playtest::Outcomes;
 
-class CoupleTest : public LevelTest {
+class CoupleTest : public LevelScriptTest<Level13> {
  protected:
-  static Level13& Level() { return *scenes::Find<Level13>(); }
   static const std::string& StateOf(const Transform& actor) {
     return actor.object().Get<Animator>()->CurrentState();
   }
-  static const std::string& Stuntman() { return StateOf(Level().transform()); }
   static const std::string& Girl() { return StateOf(Level().npcGirlTransform->Child(0)); }
   static const std::string& Boy() { return StateOf(Level().npcBoyTransform->Child(0)); }
 };
@@ -28,7 +26,7 @@ TEST_F(CoupleTest, OnceHeHasKickedTheBoyNothingFellsHimAndHeJumpsBackForTheKiss)
   EXPECT_FALSE(Level().HasFallen());
   EXPECT_FALSE(Level().kissParticle->IsPlaying());
 
-  ASSERT_TRUE(RunUntil([] { return Stuntman() == "JumpBack"; }));
+  ASSERT_TRUE(RunUntil([] { return Stuntman().CurrentState() == "JumpBack"; }));
   const double landedAt = timing::Now();
   const float distance = Level().DistanceTravelled();
   ASSERT_TRUE(RunUntil([&] { return Level().DistanceTravelled() > distance; }));
@@ -36,7 +34,7 @@ TEST_F(CoupleTest, OnceHeHasKickedTheBoyNothingFellsHimAndHeJumpsBackForTheKiss)
 
   Do("wait panel");
   EXPECT_EQ(Outcomes(), Lines{"complete"});
-  EXPECT_EQ((Lines{Stuntman(), Girl()}), (Lines{"KissAny", "KissAny"}));
+  EXPECT_EQ((Lines{Stuntman().CurrentState(), Girl()}), (Lines{"KissAny", "KissAny"}));
   EXPECT_TRUE(Level().kissParticle->IsPlaying());
   EXPECT_FALSE(Level().obstacle->IsActive());
 }

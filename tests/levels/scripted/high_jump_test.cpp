@@ -6,11 +6,10 @@ namespace {
 
 using namespace Taluvex;
 
-class HighJumpTest : public LevelTest {
+class HighJumpTest : public LevelScriptTest<LevelTwoTest> {
  protected:
   HighJumpTest() { Open("high_jump"); }
 
-  static Animator& Stuntman() { return *scenes::Find<LevelTwoTest>()->object().Get<Animator>(); }
   static Vec3 HandFromHips() {
     return Stuntman().Bone(HumanBone::RightHand)->Position() - Stuntman().Bone(HumanBone::Hips)->Position();
   }

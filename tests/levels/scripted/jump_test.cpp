@@ -1,7 +1,6 @@
 #include "levels/scripted/jump.h"
 
 #include "game/hud/ui_manager.h"
-#include "platform/cameras/camera_director.h"
 #include "platform/ui/ui_rect.h"
 #include "tests/playtest/level_test.h"
 
@@ -13,12 +12,10 @@ using playtest::HandleOnScreen;
 using playtest::Outcomes;
 
 /// The first level, and through it the skeleton that all scripted levels share.
-class JumpTest : public LevelTest {
+class JumpTest : public LevelScriptTest<LevelOneTest> {
  protected:
   JumpTest() { Open("jump"); }
 
-  static LevelOneTest& Level() { return *scenes::Find<LevelOneTest>(); }
-  static Ref<VirtualCamera> LiveCamera() { return scenes::Find<CameraDirector>()->LiveCamera(); }
   static Transform& Hint() { return UIManager::Instance->tutorialRect->transform(); }
 };
 
@@ -70,7 +67,7 @@ TEST_F(JumpTest, AFallDuringTheSlowDownNeverBringsUpTheHandles) {
 
 TEST_F(JumpTest, AFallWithoutGoingLimpStillFailsTheLevel) {
   Level().RagdollControl(false);
-  EXPECT_TRUE(Level().object().Get<Animator>()->IsEnabled());
+  EXPECT_TRUE(Stuntman().IsEnabled());
   EXPECT_TRUE(LeadBody(Level().colliders).IsKinematic());
   Do("wait panel");
   EXPECT_EQ(Outcomes(), Lines{"fail"});

@@ -8,10 +8,11 @@ using namespace Taluvex;
 using playtest::Outcomes;
 
 template <class Script>
-class KillerStuntTest : public LevelTest {
+class KillerStuntTest : public LevelScriptTest<Script> {
  protected:
-  static Script& Level() { return *scenes::Find<Script>(); }
-  static bool IsKillerLimp() { return !LeadBody(Level().killerColliders).IsKinematic(); }
+  static bool IsKillerLimp() {
+    return !LeadBody(LevelScriptTest<Script>::Level().killerColliders).IsKinematic();
+  }
 };
 
 using GunmanCarTest = KillerStuntTest<LevelNine>;
@@ -39,7 +40,7 @@ TEST_F(GunmanCarTest, TheKickThrowsTheGunmanAndTheCarDrivesOffToFivePastTheStunt
   EXPECT_FALSE(Level().guns.at(0)->IsActive());
   EXPECT_TRUE(Level().guns.at(1)->IsActive());
 
-  ASSERT_TRUE(RunUntil([] { return Level().object().Get<Animator>()->GetBool("Run"); }, 2));
+  ASSERT_TRUE(RunUntil([] { return Stuntman().GetBool("Run"); }, 2));
   const float z = Level().transform().Position().z;
   RunSeconds(2.6f);
   EXPECT_NEAR(Level().carTransform->Position().x, z + 5, 0.01f);

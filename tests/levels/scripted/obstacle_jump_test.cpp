@@ -1,6 +1,5 @@
 #include "levels/scripted/obstacle_jump.h"
 
-#include "platform/cameras/camera_director.h"
 #include "platform/engine/timing.h"
 #include "tests/playtest/level_test.h"
 
@@ -9,11 +8,7 @@ namespace {
 using namespace Taluvex;
 
 /// The hole in the wall, and through it the time-scale dip that the mid-air stunts share.
-class ObstacleJumpTest : public LevelTest {
- protected:
-  static LevelEight& Level() { return *scenes::Find<LevelEight>(); }
-  static Ref<VirtualCamera> LiveCamera() { return scenes::Find<CameraDirector>()->LiveCamera(); }
-};
+using ObstacleJumpTest = LevelScriptTest<LevelEight>;
 
 TEST_F(ObstacleJumpTest, ContinueKeepsThePoseCameraUntilHeIsAtTheWall) {
   PlayToContinue("obstacle_jump.pass");

@@ -5,10 +5,10 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class PinataTest : public LevelTest {
+class PinataTest : public LevelScriptTest<LevelSeven> {
  protected:
-  static LevelSeven& Level() { return *scenes::Find<LevelSeven>(); }
   static bool IsBroken() { return Level().brokernPinataHolder->object().IsActive(); }
 };
 
@@ -37,7 +37,7 @@ TEST_F(PinataTest, AHangingLegIsCaughtBeforeHisFistsReachThePinata) {
   Open("pinata");
   Do("tap\nwait handles\nwait 0.5\ndrag left_arm 0.06 0.08\ndrag right_arm 0.1 0.08");
   Do("wait continue\nclick continue\nwait panel");
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
   EXPECT_FALSE(IsBroken());
   EXPECT_FALSE(Level().obstacle->IsActive());
   EXPECT_EQ(Level().grannyAnimator->CurrentState(), "Celebrate");

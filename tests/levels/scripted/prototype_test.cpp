@@ -8,9 +8,8 @@ namespace {
 using namespace Taluvex;
 using namespace playtest;
 
-class PrototypeTest : public LevelTest {
+class PrototypeTest : public LevelScriptTest<LevelOne> {
  protected:
-  static LevelOne& Level() { return *scenes::Find<LevelOne>(); }
   static Vec3 Hips() { return Level().animator->Bone(HumanBone::Hips)->Position(); }
   static float BlockZ() { return Level().obstacle->transform().Position().z; }
   static float Weight() { return Level().Constraint(Limb::LeftLeg).weight; }

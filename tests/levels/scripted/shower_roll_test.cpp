@@ -7,14 +7,13 @@ namespace {
 using namespace Taluvex;
 using playtest::Outcomes;
 
-class ShowerRollTest : public LevelTest {
+class ShowerRollTest : public LevelScriptTest<LevelFiveTest> {
  protected:
   ShowerRollTest() {
     Open("shower_roll");
     Do("tap\nwait handles\nwait 1");
   }
 
-  static LevelFiveTest& Level() { return *scenes::Find<LevelFiveTest>(); }
   static bool IsBatherShy() { return Level().showerGirlAnimator->GetBool("shy"); }
 };
 

@@ -8,11 +8,10 @@ namespace {
 using namespace ostaryn;
 using playtest::Outcomes;
 
-class StompTest : public LevelTest {
+class StompTest : public LevelScriptTest<LevelFattyLadyAsPlayer> {
  protected:
   StompTest() { Open("stomp"); }
 
-  static LevelFattyLadyAsPlayer& Level() { return *scenes::Find<LevelFattyLadyAsPlayer>(); }
   static StuntmanBehaviour& Stunt() { return *Level().StuntmanBehaviourReference; }
   static float Share(std::string_view name) { return Level()._targetMovingAnimator->GetFloat(name); }
   static float LadysSpeed() { return Level()._targetAnimator->speed; }

@@ -1,15 +1,13 @@
 #include "levels/scripted/train_jump.h"
 
-#include "platform/cameras/camera_director.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
 
 using namespace ostaryn;
 
-class TrainJumpTest : public LevelTest {
+class TrainJumpTest : public LevelScriptTest<LevelJumpTheTrain> {
  protected:
-  static LevelJumpTheTrain& Level() { return *scenes::Find<LevelJumpTheTrain>(); }
   static StuntmanBehaviourJumpTheTrain& Stunt() { return *scenes::Find<StuntmanBehaviourJumpTheTrain>(); }
   static float Arrival() { return Level()._animatorForTrainsStation->GetFloat("PlatformEnter"); }
   static float TrainX() { return scenes::FindObject("Train")->transform().Position().x; }
@@ -44,7 +42,7 @@ TEST_F(TrainJumpTest, HeHoldsHisTiltUntilFullSpeedAndRollsOutAsTheTrainLeaves) {
   RunSeconds(0.7f);
   EXPECT_TRUE(IsNear(Stunt().transform().Forward(), kForward));
   EXPECT_EQ(Stunt().AnimatorReference()->CurrentState(), "JumpRoll");
-  EXPECT_EQ(scenes::Find<CameraDirector>()->LiveCamera(), Stunt()._vCam3);
+  EXPECT_EQ(LiveCamera(), Stunt()._vCam3);
 
   Do("wait panel");
   EXPECT_GT(TrainX(), 5);

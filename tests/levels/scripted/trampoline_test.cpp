@@ -7,10 +7,7 @@ namespace {
 
 using namespace Taluvex;
 
-class TrampolineTest : public LevelTest {
- protected:
-  static Level15& Level() { return *scenes::Find<Level15>(); }
-};
+using TrampolineTest = LevelScriptTest<Level15>;
 
 TEST_F(TrampolineTest, AfterHisLandingTheCheerleadersJumpDownOneByOneEachAlongHerOwnPath) {
   struct Jump {
@@ -26,7 +23,7 @@ TEST_F(TrampolineTest, AfterHisLandingTheCheerleadersJumpDownOneByOneEachAlongHe
   frameSeconds = 0.005f;
   PlayToContinue("trampoline.pass");
   Level15& level = Level();
-  ASSERT_TRUE(RunUntil([&] { return level.object().Get<Animator>()->GetBool("Roll"); }));
+  ASSERT_TRUE(RunUntil([&] { return Stuntman().GetBool("Roll"); }));
   const double landedAt = timing::Now();
 
   for (const Jump& jump : cascade) {

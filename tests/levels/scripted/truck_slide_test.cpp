@@ -5,10 +5,10 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class TruckSlideTest : public LevelTest {
+class TruckSlideTest : public LevelScriptTest<LevelThreeTest> {
  protected:
-  static LevelThreeTest& Level() { return *scenes::Find<LevelThreeTest>(); }
   static float TruckZ() { return Level().truckTransform->Position().z; }
   static Vec3 Spoke() { return Level().wheels.back()->Up(); }
 };
@@ -42,14 +42,14 @@ TEST_F(TruckSlideTest, OnASlowDeviceTheTruckStillStopsShortOfHim) {
   frameSeconds = 0.1f;
   Open("truck_slide");
   Do(TakeOf("truck_slide.pass"));
-  EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
+  EXPECT_EQ(Outcomes(), Lines{"complete"});
 }
 
 TEST_F(TruckSlideTest, ALegLeftInTheAirCatchesTheBumperThoughTheRestOfHimIsFlat) {
   Open("truck_slide");
   Do("tap\nwait handles\nwait 0.5\ndrag left_arm -0.04 -0.12\ndrag right_arm -0.04 -0.12");
   Do("drag head -0.11 -0.1\nwait continue\nclick continue\nwait panel");
-  EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
+  EXPECT_EQ(Outcomes(), Lines{"fail"});
 }
 
 TEST_F(TruckSlideTest, AFallSendsTheTruckOnAndPushesHimAgainstTheObstacle) {

@@ -5,10 +5,10 @@
 namespace {
 
 using namespace Taluvex;
+using playtest::Outcomes;
 
-class TruckSqueezeTest : public LevelTest {
+class TruckSqueezeTest : public LevelScriptTest<LevelSix> {
  protected:
-  static LevelSix& Level() { return *scenes::Find<LevelSix>(); }
   static float PitchOf(const Transform& truck) { return -glm::degrees(std::asin(truck.Forward().y)); }
 };
 
@@ -37,17 +37,13 @@ TEST_F(TruckSqueezeTest, AFallStopsHimAtOnceButTheWheelsOnlyWithTheFail) {
   Open("truck_squeeze");
   Do("tap\nwait 0.3");
   const float distance = Level().DistanceTravelled();
-  const auto areWheelsTurning = [this] {
-    const Quat before = Level().wheels.front()->LocalRotation();
-    RunFrames();
-    return Level().wheels.front()->LocalRotation() != before;
-  };
+  const Transform& wheel = *Level().wheels.front();
   Level().RagdollControl(false);
   RunSeconds(1.3f);
   EXPECT_EQ(Level().DistanceTravelled(), distance);
-  EXPECT_TRUE(areWheelsTurning());
+  EXPECT_TRUE(IsTurning(wheel));
   RunSeconds(0.3f);
-  EXPECT_FALSE(areWheelsTurning());
+  EXPECT_FALSE(IsTurning(wheel));
 }
 
 TEST_F(TruckSqueezeTest, ANearMissIsThrownOutBeyondTheTrucks) {
@@ -68,7 +64,7 @@ TEST_F(TruckSqueezeTest, NothingStartsAgainAfterTheCelebration) {
   Level().continueButton->onClick.Raise();
   RunSeconds(4);
   EXPECT_EQ(Level().DistanceTravelled(), 0);
-  EXPECT_EQ(playtest::Outcomes(), Lines{"complete"});
+  EXPECT_EQ(Outcomes(), Lines{"complete"});
 }
 
 }  // namespace

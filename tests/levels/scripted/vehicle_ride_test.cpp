@@ -6,19 +6,14 @@ namespace {
 
 using namespace Taluvex;
 
-class VehicleRideTest : public LevelTest {
+class VehicleRideTest : public LevelScriptTest<level11> {
  protected:
-  static level11& Level() { return *scenes::Find<level11>(); }
   static Transform& Bike() { return *Level().carTransform; }
   static float GapToTheBike() {
     return glm::distance(Level().transform().Parent()->Position(), Bike().Position());
   }
 
-  bool AreTheWheelsTurning() {
-    const Quat before = Level().wheels.at(0)->LocalRotation();
-    RunFrames(2);
-    return Level().wheels.at(0)->LocalRotation() != before;
-  }
+  bool AreTheWheelsTurning() { return IsTurning(*Level().wheels.front()); }
 };
 
 TEST_F(VehicleRideTest, HeLeavesTheBikeForTheHoopAndLandsBackInTheSaddle) {

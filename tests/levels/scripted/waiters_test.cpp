@@ -6,10 +6,7 @@ namespace {
 
 using namespace Taluvex;
 
-class WaitersTest : public LevelTest {
- protected:
-  static Level10& Level() { return *scenes::Find<Level10>(); }
-};
+using WaitersTest = LevelScriptTest<Level10>;
 
 TEST_F(WaitersTest, AWinServesThePlateAndTurnsTheWaitersWhereTheyStopped) {
   PlayToContinue("waiters.pass");

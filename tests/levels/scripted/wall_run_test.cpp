@@ -6,10 +6,8 @@ namespace {
 
 using namespace Taluvex;
 
-class WallRunTest : public LevelTest {
+class WallRunTest : public LevelScriptTest<LevelFourTest> {
  protected:
-  static LevelFourTest& Level() { return *scenes::Find<LevelFourTest>(); }
-
   float GrannysWayIn(float seconds) {
     const float before = Level().grannyTransform->Position().z;
     RunSeconds(seconds);
