@@ -1,8 +1,10 @@
 #include "levels/scripted/ball_hit.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/sports/frozen_lake.h"
 #include "content/kit/props/gags/football.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -36,9 +38,6 @@ const Vec3 kShot{-1.35f, 1.2f, 12};  ///< The ball's velocity after the header.
 constexpr float kBallRadius = 0.27f;
 constexpr const char* kBallTag = "Ball";
 
-constexpr Color kInk = Rgb(0x2b2b38);
-constexpr Color kYellow = Rgb(0xffc933);
-
 BezierPath Course() {
   return paths::Hops({0, kTowerHeight, 0}, {{{0, kTowerHeight, 0.6f}},
                                             {{0, kLipHeight, kLip}, -1.2f},
@@ -56,11 +55,9 @@ void Ramp(Set& set) {
     const Vec3 at = set.path->PointAt(length * step / kSteps);
     profile.emplace_back(at.z, at.y);
     if (step % 4 != 2) continue;
-    ramp.Rod({.from = at + kRight * 1.2f, .to = at + Vec3(1.2f, 0.7f, 0), .radius = 0.02f, .color = kInk})
-        .Extrude({.at = at + Vec3(1.2f, 0.55f, 0),
-                  .outline = {{0, -0.15f}, {0.4f, 0}, {0, 0.15f}},
-                  .depth = 0.02f,
-                  .color = step % 8 == 2 ? kYellow : Rgb(0xff5f8f)});
+    const Color color = step % 8 == 2 ? palette::kGold : Rgb(0xff5f8f);
+    ramp.Add(props::Pennant({.height = 0.7f, .flag = {0.4f, 0.3f}, .color = color, .pole = palette::kInk}),
+             {.at = at + kRight * 1.2f});
   }
   ramp.MirrorX()
       .Extrude({.at = kDown * 0.02f,
@@ -87,7 +84,8 @@ Ref<Rigidbody> Ball(Scene& scene) {
 /// Its net stops the ball, and answers it with confetti.
 void Goal(Set& set, SceneObject& ball) {
   const Vec3 size{5.2f, 2.6f, 1.4f};
-  const Ref<SceneObject> goal = Prop(set.scene, "Goal", props::FootballGoal(size, kYellow), {0, 0, kGoal});
+  const Ref<SceneObject> goal =
+      Prop(set.scene, "Goal", props::FootballGoal(size, palette::kGold), {0, 0, kGoal});
   shape::Box net{.at = {0, size.y / 2, size.z}, .size = {size.x, size.y, 1}};
   const auto scored = set.Sensor(*goal, net);
   scored->comparisonTag = kBallTag;
@@ -130,11 +128,11 @@ Figure Goalkeeper(Set& set) {
                   .size = 1.35f,
                   .shirt = Rgb(0x7a4fd0),
                   .motif = Motif::Stripes,
-                  .trim = kYellow,
-                  .gloves = kYellow,
-                  .trousers = kInk,
+                  .trim = palette::kGold,
+                  .gloves = palette::kGold,
+                  .trousers = palette::kInk,
                   .headgear = Headgear::Cap,
-                  .headgearColor = kYellow,
+                  .headgearColor = palette::kGold,
                   .mood = Mood::Wicked,
                   .moustache = true};
   const Pose ready{.offset = {0.04f, 0, 0},
@@ -206,6 +204,13 @@ void WireHeader(Set& set, Ref<Level14> level, Ref<Rigidbody> ball, const Figure&
   set.OnFall().Add(ball, &Rigidbody::SetKinematic, false);
 }
 
+void PlaceCameras(Set& set, Level14& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = 6, .pitch = 20, .distance = 8, .offset = {0, 0, 1}});
+  level.vCam2 =
+      set.Film({.yaw = 4, .pitch = -7, .distance = 7.5f, .offset = {0.15f, -0.55f, 0}, .fieldOfView = 42});
+  level.vCam3 = set.Film({.yaw = 10, .pitch = 6, .distance = 7, .offset = {0.1f, 0.6f, 0}});
+}
+
 }  // namespace
 
 void BallHit(Scene& scene) {
@@ -221,15 +226,11 @@ void BallHit(Scene& scene) {
   const Figure keeper = Goalkeeper(set);
   level->obstacle = keeper.object->transform().Parent()->object();
   Goal(set, ball->object());
-
-  level->vCam1 = set.Film({.priority = 2, .yaw = 6, .pitch = 20, .distance = 8, .offset = {0, 0, 1}});
-  level->vCam2 =
-      set.Film({.yaw = 4, .pitch = -7, .distance = 7.5f, .offset = {0.15f, -0.55f, 0}, .fieldOfView = 42});
-  level->vCam3 = set.Film({.yaw = 10, .pitch = 6, .distance = 7, .offset = {0.1f, 0.6f, 0}});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.ToFreezeAt(kStandstill, level->slowdownWaitTime).Add(level, &Level14::SecondSequence);
-  set.hud.continueButton->onClick.Add(set.stuntman.animator, &Animator::SetTrigger, "Strike");
+  set.OnContinue().Add(set.stuntman.animator, &Animator::SetTrigger, "Strike");
   WireHeader(set, level, ball, keeper);
   set.OnReach(kLanding - 0.4f).Add(level, &Level14::ActiveRun);
   set.OnReach(kFinish - 0.6f).Add(level, &Level14::CelebrateAnimationCall);

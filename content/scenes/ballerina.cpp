@@ -1,11 +1,12 @@
 #include "levels/pose/ballerina.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/places/indoors/theatre.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
+#include "content/kit/star_mesh.h"
 #include "content/scenes/scene_list.h"
 
 namespace level_scenes {
@@ -16,6 +17,7 @@ using enum HumanBone;
 using Taluvex::LevelBallerina;
 
 constexpr float kStandstill = 10.4f;
+constexpr float kSlowDown = 3;  ///< Seconds, as in the level's script.
 constexpr float kKickers = kStandstill + 0.5f;
 constexpr float kKickersX = 1.5f;
 constexpr paths::Leap kLeap{.takeOff = 7.6f, .landing = 14, .height = 0.78f, .end = 22};
@@ -116,7 +118,7 @@ void CastBallerinas(Set& set, LevelBallerina& level) {
     return figure;
   };
   MakeKickHurt(set, bringOn(BallerinaLook(kPink, kFairSkin, Rgb(0xffd45e)), {-kKickersX, 0, kKickers}), true);
-  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kDarkSkin, Rgb(0x2b2b38)), {kKickersX, 0, kKickers}), false);
+  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kDarkSkin, palette::kInk), {kKickersX, 0, kKickers}), false);
   for (const float x : {-1.35f, 1.35f}) {
     bringOn(BallerinaLook(kMint, kTanSkin, Rgb(0x8a4420)), {x, 0, kLeap.end - 1}).object->SetActive(false);
   }
@@ -131,16 +133,20 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, LevelBallerina& level) {
+  level.vCam1 = set.Film({.priority = 4, .pitch = 11, .distance = 8, .offset = {0, 0.1f, 1.5f}});
+  // A cut, as a swing would take the camera through the curtains.
+  level.vCam2 = set.Film({.priority = 3, .yaw = 180, .pitch = 3, .distance = 7.5f, .blendSeconds = 0});
+  level.vCam3 =
+      set.Film({.priority = 2, .yaw = 176, .pitch = 17, .distance = 7.6f, .offset = {-0.2f, 0.65f, 0}});
+  level.vCam4 = set.Film({.priority = 1, .yaw = 180, .pitch = 8, .distance = 7.4f, .offset = {0, 0.5f, 0}});
+}
+
 }  // namespace
 
 void Ballerina(Scene& scene) {
   Set set(scene, {.objective = "Pull your arms and legs in to slip between the ballerinas!",
-                  .atmosphere = {.skyTop = Rgb(0x2a1a4d),
-                                 .horizon = Rgb(0x6a3a6d),
-                                 .sunDirection = {0.15f, -0.85f, -0.5f},
-                                 .sunColor = {0.22f, 0.19f, 0.12f},
-                                 .ambientSky = {0.9f, 0.9f, 0.95f},
-                                 .ambientGround = {0.88f, 0.82f, 0.8f}}});
+                  .atmosphere = places::Footlights()});
   places::Theatre(scene, kKickers + 1.2f, kLeap.end - 0.3f);
   FilmCrew(scene, {0, 0, kLeap.end + 8.6f}, {0, 0, kKickers});
 
@@ -149,19 +155,12 @@ void Ballerina(Scene& scene) {
   CastBallerinas(set, *level);
   level->ballerinaDelay = 1.2f;
   // A kick sends him off at a slant, so that he lands across the picture.
-  level->obstacle = scene.Create("Kick");
-  level->obstacle->transform().SetRotation(AngleAxis(38, kUp));
+  level->obstacle = Aim(scene, "Kick", AngleAxis(38, kUp));
   level->hitParticle = DizzyStars(set.stuntman);
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
-  level->vCam1 = set.Film({.priority = 4, .pitch = 11, .distance = 8, .offset = {0, 0.1f, 1.5f}});
-  // A cut, as a swing would take the camera through the curtains.
-  level->vCam2 = set.Film({.priority = 3, .yaw = 180, .pitch = 3, .distance = 7.5f, .blendSeconds = 0});
-  level->vCam3 =
-      set.Film({.priority = 2, .yaw = 176, .pitch = 17, .distance = 7.6f, .offset = {-0.2f, 0.65f, 0}});
-  level->vCam4 = set.Film({.priority = 1, .yaw = 180, .pitch = 8, .distance = 7.4f, .offset = {0, 0.5f, 0}});
-
-  set.ToFreezeAt(kStandstill, 3).Add(level, &LevelBallerina::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelBallerina::SecondSequence);
   set.OnReach(kLeap.landing - 0.3f).Add(level, &LevelBallerina::ActiveRun);
   set.OnFinish(kLeap.end - 0.3f).Add(level, &LevelBallerina::Celebrate);
   set.KnockDown(level, 9);

@@ -17,6 +17,7 @@ using namespace kit;
 using Taluvex::LevelBaseballDodge;
 
 constexpr float kStandstill = 7.2f;
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kHome = kStandstill + 1.6f;
 constexpr float kFinish = kStandstill + 7;
 const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.72f};
@@ -93,7 +94,7 @@ Ref<Transform> GiveMitt(Set& set, const Figure& girl) {
                 .segments = 6});
   }
   const auto mitt = Prop(girl.Bone(HumanBone::LeftHand), "Mitt", model, {0, -0.12f, 0});
-  set.MakeHazard(*set.Sensor(*mitt, palm));
+  set.SoftHazard(*mitt, palm);
   return mitt->transform();
 }
 
@@ -158,14 +159,24 @@ void KickUpDust(Set& set) {
   set.OnReach(3.8f).Add(Emitter(set.carrier->object(), dust), &ParticleSystem::Play);
 }
 
+void PlaceCameras(Set& set, LevelBaseballDodge& level) {
+  level.vCam1 =
+      set.Film({.priority = 4, .yaw = -14, .pitch = 13, .distance = 8.5f, .offset = {-0.3f, 0.1f, 1.5f}});
+  level.vCam2 = set.Film({.priority = 3,
+                          .yaw = -76,
+                          .pitch = 5,
+                          .distance = 5.2f,
+                          .offset = {0, 0.6f, 0.15f},
+                          .blendSeconds = 1.3f});
+  level.vCam3 = set.Film({.priority = 2, .yaw = -110, .pitch = 9, .distance = 6.2f, .offset = {0, 1, 0}});
+  level.vCam4 = set.Film({.priority = 1, .yaw = -187, .pitch = 10, .distance = 6.5f, .offset = {0, 0.4f, 0}});
+}
+
 }  // namespace
 
 void Baseball(Scene& scene) {
   Set set(scene, {.objective = "Lean back and down to slide home under her mitt!",
-                  .atmosphere = {.skyTop = Rgb(0x6a7be0),
-                                 .horizon = Rgb(0xffd2a0),
-                                 .sunDirection = {-0.65f, -0.65f, -0.1f},
-                                 .sunColor = {0.45f, 0.36f, 0.2f}}});
+                  .atmosphere = places::BallparkEvening()});
   places::Ballpark(scene, kHome);
   FilmCrew(scene, {-4.5f, 0, -4}, kCatcher);
 
@@ -180,20 +191,9 @@ void Baseball(Scene& scene) {
   KickUpDust(set);
   level->girlAnimator = girl.animator;
   level->hitParticle = DizzyStars(set.stuntman);
+  PlaceCameras(set, *level);
 
-  level->vCam1 =
-      set.Film({.priority = 4, .yaw = -14, .pitch = 13, .distance = 8.5f, .offset = {-0.3f, 0.1f, 1.5f}});
-  level->vCam2 = set.Film({.priority = 3,
-                           .yaw = -76,
-                           .pitch = 5,
-                           .distance = 5.2f,
-                           .offset = {0, 0.6f, 0.15f},
-                           .blendSeconds = 1.3f});
-  level->vCam3 = set.Film({.priority = 2, .yaw = -110, .pitch = 9, .distance = 6.2f, .offset = {0, 1, 0}});
-  level->vCam4 =
-      set.Film({.priority = 1, .yaw = -187, .pitch = 10, .distance = 6.5f, .offset = {0, 0.4f, 0}});
-
-  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelBaseballDodge::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelBaseballDodge::SecondSequence);
   set.OnReach(kHome + 1.3f).Add(level, &LevelBaseballDodge::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelBaseballDodge::Celebrate);
   set.TurnToCameraAtFinish();

@@ -1,9 +1,12 @@
 #include "levels/scripted/board_slide.h"
 
 #include "content/kit/figure/tumble.h"
+#include "content/kit/palette.h"
 #include "content/kit/places/country/tropical_island.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/beach.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -15,8 +18,9 @@ namespace {
 using namespace kit;
 using Taluvex::Level12;
 
-constexpr float kRunSpeed = 6;
+constexpr float kSpeed = 6;
 constexpr float kStandstill = 14;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBackOnHisFeet = kStandstill + 3.8f;
 constexpr float kFinish = kStandstill + 7;
 constexpr float kPalm = kStandstill - 2;
@@ -25,7 +29,7 @@ constexpr float kBoardSpeed = 4;
 constexpr float kBoardHeight = 1.11f;
 const Vec3 kBoardSize{0.75f, 0.16f, 1.45f};
 /// The board freezes with its nose just beyond the reach of his hand, however far he bows.
-constexpr float kBoardStart = kStandstill + 1.5f + kBoardSpeed * kStandstill / kRunSpeed;
+constexpr float kBoardStart = kStandstill + 1.5f + kBoardSpeed * kStandstill / kSpeed;
 
 constexpr const char* kKillerTag = "Killer";
 
@@ -44,8 +48,10 @@ Ref<SceneObject> RocketBoard(Set& set) {
   const Vec3 nozzle{0, 0.15f, 0.8f};
   MeshBuilder model = props::Surfboard(Rgb(0x8a45e6), kBoardSize);
   model
-      .Limb(
-          {.from = {0, nozzle.y, 0.48f}, .to = {0, nozzle.y, 0.65f}, .radius = 0.12f, .color = Rgb(0xffc933)})
+      .Limb({.from = {0, nozzle.y, 0.48f},
+             .to = {0, nozzle.y, 0.65f},
+             .radius = 0.12f,
+             .color = palette::kGold})
       .Rod({.from = {0, nozzle.y, 0.65f},
             .to = nozzle,
             .radius = 0.08f,
@@ -64,7 +70,7 @@ Figure Surfer(SceneObject& stance) {
   Look look = looks::Villain();
   look.sleeves = Sleeves::Short;
   look.legwear = Legwear::Shorts;
-  look.trousers = Rgb(0x35c48a);
+  look.trousers = palette::kGreen;
   const Pose surfing{.spine = {.pitch = 12, .turn = 18, .lean = 8},
                      .head = {.turn = 30},
                      .arms = {.spread = 75, .bend = 20},
@@ -132,17 +138,25 @@ void WipeOut(const Figure& stuntman, Ref<VirtualCamera> camera) {
   tween::Field(camera, camera->aimOffset.z, 0.7f, 0.8f);
 }
 
+void PlaceCameras(Set& set, Level12& level) {
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = -11, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
+  level.vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6.6f, .offset = {0, 1.2f, 0.5f}});
+  level.vCam3 =
+      set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
+}
+
 }  // namespace
 
 void BoardSlide(Scene& scene) {
   Set set(scene, {.objective = "Duck your head and your hand to slide under the board!",
                   .atmosphere = places::IslandSunset()});
   places::TropicalIsland(scene);
-  Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(2.2f), {.at = {0, 0.01f, kFinish - 0.6f}}));
+  FinishLine(scene, {.at = {0, 0.01f, kFinish - 0.6f}, .width = 2.2f});
   FilmCrew(scene, {-4.2f, 0, 8.5f}, {0, 0, kStandstill});
 
   const auto level =
-      set.Cast<Level12>({.path = paths::Straight(kFinish + 1), .speed = kRunSpeed, .moves = Moves()});
+      set.Cast<Level12>({.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()});
   level->obstacle = RocketBoard(set);
   level->boardTransform = level->obstacle->transform();
   // It arrives at the shack long after the end panel has opened.
@@ -150,22 +164,17 @@ void BoardSlide(Scene& scene) {
   level->killerTransform = level->obstacle->CreateChild("Killer", {0, 0.06f, -0.1f})->transform();
   const Figure surfer = Surfer(level->killerTransform->object());
   level->killerColliders = surfer.colliders;
-
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -11, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
-  level->vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6.6f, .offset = {0, 1.2f, 0.5f}});
-  level->vCam3 =
-      set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
+  PlaceCameras(set, *level);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &Level12::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level12::SecondSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &Level12::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level12::Celebrate);
-  set.referee->finished.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
+  set.CelebrateAtFinish();
   set.TurnToCameraAtFinish();
   set.KnockDown(level, 1);
   set.OnFall().Add([level, stuntman = set.stuntman] { WipeOut(stuntman, level->vCam2); });
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
   set.OnFall().Add(surfer.animator, &Animator::SetBool, "Gloat", true);
 
   auto& clotheslined = LeaningPalm(set);

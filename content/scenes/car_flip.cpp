@@ -2,6 +2,7 @@
 
 #include "content/kit/places/sports/rally_stage.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/vehicles/road_vehicles.h"
 #include "content/kit/props/vehicles/rolling_wheels.h"
@@ -18,6 +19,7 @@ using Taluvex::LevelCarFlipDodge;
 
 constexpr float kSpeed = 5;
 constexpr float kStandstill = 11;
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kDodged = kStandstill + 2.3f;
 constexpr float kFinish = 18;
 
@@ -161,14 +163,20 @@ AnimatorController Moves() {
       .When("celebrate", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, LevelCarFlipDodge& level) {
+  level.vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 8, .distance = 8, .offset = {0, 0.5f, 1}});
+  level.vCam2 =
+      set.Film({.priority = 2, .yaw = -78, .pitch = 0, .distance = 7.4f, .offset = {0, 0.95f, 0.95f}});
+  level.vCam3 = set.Film({.priority = 1, .yaw = -165, .pitch = 9, .distance = 7.5f, .offset = {0, 0.35f, 0}});
+}
+
 }  // namespace
 
 void CarFlip(Scene& scene) {
-  Set set(scene, {.objective = "Duck under the flying car!",
-                  .atmosphere = {.sunDirection = {-0.75f, -0.7f, -0.2f}}});
+  Set set(scene, {.objective = "Duck under the flying car!", .atmosphere = places::AlpineDay()});
   places::RallyStage(scene, kCarStart + 1);
   Prop(scene, "Boulders", Boulders(), {0, 0, kBoulders});
-  Prop(scene, "Finish", props::FinishLine(5.4f), {0, 0, kFinish - 0.5f});
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.5f}, .width = 5.4f});
   FilmCrew(scene, {-6.5f, 0, 1}, {0, 0, kStandstill});
 
   const auto level =
@@ -181,14 +189,9 @@ void CarFlip(Scene& scene) {
   level->rockParticle = Spray(*dustHolder, Pebbles(), 16);
   level->burnParticle = Emitter(*scene.Create("Fire", {0, 1.3f, kWreck}), Blaze());
   level->hitParticle = Emitter(set.stuntman.Bone(HumanBone::Head), effects::Puff());
+  PlaceCameras(set, *level);
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -9, .pitch = 8, .distance = 8, .offset = {0, 0.5f, 1}});
-  level->vCam2 =
-      set.Film({.priority = 2, .yaw = -78, .pitch = 0, .distance = 7.4f, .offset = {0, 0.95f, 0.95f}});
-  level->vCam3 =
-      set.Film({.priority = 1, .yaw = -165, .pitch = 9, .distance = 7.5f, .offset = {0, 0.35f, 0}});
-
-  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelCarFlipDodge::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelCarFlipDodge::SecondSequence);
   // This stops his run, so it must come while the resume, which starts it again, is still playing.
   set.OnReach(kDodged).Add(level, &LevelCarFlipDodge::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelCarFlipDodge::Celebrate);

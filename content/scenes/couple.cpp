@@ -1,5 +1,6 @@
 #include "levels/scripted/couple.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/gardens/wedding_garden.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/group.h"
@@ -17,6 +18,7 @@ using Taluvex::Level13;
 constexpr float kSpeed = 4;
 constexpr float kTakeOff = 8.2f;
 constexpr float kStandstill = 10;
+constexpr float kSlowDown = 1.25f;  ///< Seconds, as in the level's script.
 constexpr float kAltar = 11;
 constexpr float kCake = 12.6f;
 /// Where the 2 s of the resume leave him.
@@ -36,7 +38,7 @@ constexpr Color kCream = Rgb(0xfff6e8);
 constexpr Color kIcing = Rgb(0xff8fbd);
 
 /// Out between the couple, and back to the bride.
-BezierPath Flight() {
+BezierPath Course() {
   return paths::Hops(
       kZero, {{{0, 0, kTakeOff}}, {{0, 0, kLanding}, 0.7f}, {{0, 0, kLanding + 0.3f}}, {kKissingSpot, 0.9f}});
 }
@@ -94,7 +96,7 @@ Figure Bride(Scene& scene) {
 /// Three tiers on a stand, in the way of anyone who sails past the groom.
 Ref<SceneObject> WeddingCake(Set& set) {
   MeshBuilder model;
-  model.Cone({.at = kUp * 0.15f, .radius = 0.3f, .topRadius = 0.1f, .height = 0.3f, .color = Rgb(0xffc933)});
+  model.Cone({.at = kUp * 0.15f, .radius = 0.3f, .topRadius = 0.1f, .height = 0.3f, .color = palette::kGold});
   const Ref<SceneObject> cake = set.scene.Create("Cake", {0, 0, kCake});
   for (int tier = 0; tier < 3; ++tier) {
     const float radius = 0.5f - 0.13f * tier;
@@ -199,13 +201,26 @@ void WireEnding(Set& set, Ref<Level13> level) {
   arrival->onTriggerEnterCallback.Add(set.referee, &Referee::CallFinish);
   level->lastTrigger = arrival->object();
   level->lastTrigger->SetActive(false);
-  set.referee->finished.Add(level, &Level13::Celebrate);
+  set.OnWin().Add(level, &Level13::Celebrate);
 
   Event<>& landed = set.stuntman.animator->On("Landed");
   landed.Add([scene = Ref(&set.scene), cake = level->obstacle] {
     if (cake->IsActive()) Splat(*scene, cake->transform());
   });
   landed.Add(level, &Level13::ActiveRun);
+}
+
+void PlaceCameras(Set& set, Level13& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = -5, .pitch = 14, .distance = 8, .offset = {0, 0.2f, 1}});
+  level.vCam2 = set.Film({.pitch = 4, .distance = 8, .offset = {0, 0.05f, 0}, .fieldOfView = 34});
+  // It keeps the kiss in the picture, whoever gets it, and the loser beyond.
+  const auto stuntmanAndKiss = Group(set.scene, {set.Hips(), level.kissParticle->transform().Parent()});
+  level.vCam3 = set.Film({.yaw = -12,
+                          .pitch = 14,
+                          .distance = 7.4f,
+                          .offset = {-0.05f, 0.85f, 0},
+                          .fieldOfView = 44,
+                          .subject = stuntmanAndKiss->transform()});
 }
 
 }  // namespace
@@ -216,24 +231,13 @@ void Couple(Scene& scene) {
   places::WeddingGarden(scene, kAltar);
   FilmCrew(scene, {-5.5f, 0, kAltar + 2}, {0, 0, kAltar});
 
-  const auto level = set.Cast<Level13>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
+  const auto level = set.Cast<Level13>({.path = Course(), .speed = kSpeed, .moves = Moves()});
   level->obstacle = WeddingCake(set);
   CastCouple(set, level);
-
-  level->vCam1 = set.Film({.priority = 2, .yaw = -5, .pitch = 14, .distance = 8, .offset = {0, 0.2f, 1}});
-  level->vCam2 = set.Film({.pitch = 4, .distance = 8, .offset = {0, 0.05f, 0}, .fieldOfView = 34});
-  // It keeps the kiss in the picture, whoever gets it, and the loser beyond.
-  const auto stuntmanAndKiss =
-      Group(scene, {set.stuntman.bones[HumanBone::Hips], level->kissParticle->transform().Parent()});
-  level->vCam3 = set.Film({.yaw = -12,
-                           .pitch = 14,
-                           .distance = 7.4f,
-                           .offset = {-0.05f, 0.85f, 0},
-                           .fieldOfView = 44,
-                           .subject = stuntmanAndKiss->transform()});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, 1.25f).Add(level, &Level13::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level13::SecondSequence);
   WireKick(set, level);
   WireEnding(set, level);
   set.KnockDown(level, 9);

@@ -1,5 +1,6 @@
 #include "levels/pose/electric_wire.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/country/prairie.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/props/vehicles/motorbike.h"
@@ -24,6 +25,7 @@ constexpr float kRampLip = 15.5f;
 constexpr float kRampHeight = 5;
 /// So far short of where the bike stalls that it keeps pace with him, and hangs right below him.
 constexpr float kStandstill = 24.6f;
+constexpr float kSlowDown = 1;  ///< Seconds, as in the level's script.
 constexpr float kRailway = kStandstill + 1.55f;
 constexpr float kPastTheWires = 35;
 
@@ -36,7 +38,7 @@ constexpr float kHalfGap = 0.65f;
 constexpr int kCarriages = 6;
 constexpr Color kSpark = Rgb(0x8ff4ff);
 
-BezierPath UpTheRampAndOver() {
+BezierPath Course() {
   // Where the slope changes, the path does so a little before the ground under it.
   const Vec3 foot{0, kSaddle, kRampFoot - 0.24f};
   const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
@@ -51,7 +53,7 @@ BezierPath UpTheRampAndOver() {
 
 MeshBuilder Ramp() {
   constexpr int kPlanks = 10;
-  constexpr Color kPaint = Rgb(0x2f7fe8);
+  constexpr Color kPaint = palette::kBlue;
   const Vec3 slope{0, kRampHeight, kRampLip - kRampFoot};
   const Vec3 foot{0, 0, kRampFoot};
   MeshBuilder ramp;
@@ -60,7 +62,7 @@ MeshBuilder Ramp() {
     ramp.Plane({.at = foot + slope * ((plank + 0.5f) / kPlanks) + kUp * 0.02f,
                 .size = {1.8f, 0.4f},
                 .turn = {-AngleBetween(slope, kForward), 0, 0},
-                .color = Rgb(0xffd02e)});
+                .color = palette::kGold});
   }
   return ramp;
 }
@@ -68,10 +70,10 @@ MeshBuilder Ramp() {
 void CrashMat(Scene& scene) {
   const Vec3 top = LevelElectricWire::kLanding;
   const shape::Box mat{
-      .at = top - kUp * (top.y / 2), .size = {4.4f, top.y, 5}, .color = Rgb(0x2f7fe8), .round = 0.25f};
+      .at = top - kUp * (top.y / 2), .size = {4.4f, top.y, 5}, .color = palette::kBlue, .round = 0.25f};
   MeshBuilder model;
   model.Box(mat)
-      .Disc({.at = top + kUp * 0.01f, .radius = 1.7f, .color = Rgb(0xffd02e)})
+      .Disc({.at = top + kUp * 0.01f, .radius = 1.7f, .color = palette::kGold})
       .Disc({.at = top + kUp * 0.02f, .radius = 1.1f, .color = mat.color});
   Solid(*Prop(scene, "Crash mat", model), mat);
 }
@@ -90,7 +92,7 @@ MeshBuilder Mast(float lowerWire, float upperWire) {
                 .outline = {{-0.6f, -0.45f}, {0.6f, -0.45f}, {0, 0.55f}},
                 .depth = 0.36f,
                 .turn = {0, 90, 0},
-                .color = Rgb(0xffd02e)});
+                .color = palette::kGold});
   for (const float wire : {lowerWire, upperWire}) {
     mast.Rod(
         {.from = {0, wire, kReach}, .to = {0, wire, 0}, .radius = 0.06f, .color = kSteel, .segments = 6});
@@ -140,7 +142,7 @@ Ref<SceneObject> PowerLine(Set& set) {
   for (const float height : {kLower, kUpper}) {
     const Ref<SceneObject> wire = Prop(*line, "Wire", model, kUp * height);
     wire->Get<MeshRenderer>()->unlit = true;
-    set.MakeHazard(*set.Sensor(*wire, cable));
+    set.SoftHazard(*wire, cable);
     Emitter(*wire, Crackle())->playOnEnable = true;
   }
   // None stands between him and the camera as it swings round.
@@ -160,7 +162,7 @@ Ref<Transform> PassingTrain(Scene& scene) {
 /// It is held to his carrier until `letGo`, and touches nothing until the script drops it.
 void Bike(Set& set, LevelElectricWire& level, Event<>& letGo) {
   const Motorbike bike =
-      MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = Rgb(0xffd02e)});
+      MakeMotorbike(set.carrier->object(), {.at = kDown * kSaddle, .paint = palette::kGold});
   level.bikeTransform = bike.object->transform();
   bike.object->Add<RollingWheels>(bike.wheels, Motorbike::kWheelRadius);
   // Askew, so that it topples when it lands.
@@ -200,6 +202,21 @@ AnimatorController Moves() {
       .Add("cheering", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, LevelElectricWire& level) {
+  level.vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 2, .distance = 8.5f, .offset = {0, 0.6f, 1}});
+  // A long lens at the height of the gap shows the wires as two lines, with all that is safe between them.
+  level.vCam2 = set.Film({.priority = 2,
+                          .yaw = -62,
+                          .pitch = -1,
+                          .distance = 10.5f,
+                          .offset = {0, -0.25f, 0.3f},
+                          .fieldOfView = 32,
+                          .blendSeconds = 0.65f});
+  level.vCam2->damping = 0.08f;
+  level.vCam3 = set.Film({.priority = 1, .yaw = -152, .pitch = 14, .distance = 7.5f, .offset = {0, 0.3f, 0}});
+  level.vCam3->damping = 0.1f;
+}
+
 }  // namespace
 
 void ElectricWire(Scene& scene) {
@@ -210,30 +227,16 @@ void ElectricWire(Scene& scene) {
   CrashMat(scene);
   FilmCrew(scene, {-4.5f, 0, 7}, {0, 0, kRampLip});
 
-  const auto level =
-      set.Cast<LevelElectricWire>({.path = UpTheRampAndOver(), .speed = 10.5f, .moves = Moves()});
+  const auto level = set.Cast<LevelElectricWire>({.path = Course(), .speed = 10.5f, .moves = Moves()});
   level->obstacle = PowerLine(set);
   level->trainTransform = PassingTrain(scene);
   ParticleEffect shock = effects::Sparks(kSpark);
   shock.rate = 70;
   shock.duration = 2.5f;
   level->electric = Emitter(set.stuntman.Bone(HumanBone::Spine), shock);
+  PlaceCameras(set, *level);
 
-  level->vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 2, .distance = 8.5f, .offset = {0, 0.6f, 1}});
-  // A long lens at the height of the gap shows the wires as two lines, with all that is safe between them.
-  level->vCam2 = set.Film({.priority = 2,
-                           .yaw = -62,
-                           .pitch = -1,
-                           .distance = 10.5f,
-                           .offset = {0, -0.25f, 0.3f},
-                           .fieldOfView = 32,
-                           .blendSeconds = 0.65f});
-  level->vCam2->damping = 0.08f;
-  level->vCam3 =
-      set.Film({.priority = 1, .yaw = -152, .pitch = 14, .distance = 7.5f, .offset = {0, 0.3f, 0}});
-  level->vCam3->damping = 0.1f;
-
-  Event<>& stuntPoint = set.ToFreezeAt(kStandstill, 1);
+  Event<>& stuntPoint = set.ToFreezeAt(kStandstill, kSlowDown);
   stuntPoint.Add(level, &LevelElectricWire::SecondSequence);
   // From here on the carrier keeps its tilt, and he is to fly and land level.
   stuntPoint.Add([carrier = set.carrier] { tween::Rotate(carrier, kZero, 0.3f); });

@@ -1,8 +1,10 @@
 #include "levels/scripted/gunman_car.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/town/bank_square.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/vehicles/road_vehicles.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -15,16 +17,15 @@ namespace {
 using namespace kit;
 using Taluvex::LevelNine;
 
-constexpr float kRunSpeed = 5;
+constexpr float kSpeed = 5;
 constexpr float kRoad = 13;  ///< The z of the line that the car drives along.
 constexpr float kStandstill = kRoad - 1.6f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kTakeOff = kRoad - 3.6f;
 constexpr float kLanding = kRoad + 3.4f;
 constexpr float kFinish = kRoad + 6;
 
 constexpr float kCarStartX = -9;
-
-constexpr Color kGold = Rgb(0xffc933);
 
 /// An open car, with a driver and the loot, that no part of the stuntman may touch.
 Vehicle GetawayCar(Set& set) {
@@ -35,20 +36,22 @@ Vehicle GetawayCar(Set& set) {
 
   Look robber = looks::Boy();
   robber.skin = kFairSkin;
-  robber.shirt = Rgb(0x2b2d3a);
+  robber.shirt = palette::kRubber;
   robber.motif = Motif::Stripes;
   robber.mood = Mood::Wicked;
   MakeFigure(*car.object, robber, AnimatorController(clips::Ride()),
              {.name = "Driver", .at = {-0.4f, 0.35f, -0.5f}, .ragdoll = false});
   const Color sack = Rgb(0xd9b77c);
-  Prop(
-      *car.object, "Loot",
-      MeshBuilder()
-          .Sphere({.radius = 0.35f, .color = sack})
-          .Cone({.at = {0, 0.42f, 0}, .radius = 0.06f, .topRadius = 0.18f, .height = 0.2f, .color = sack})
-          .Cylinder(
-              {.at = {0, 0.1f, 0.32f}, .radius = 0.13f, .height = 0.06f, .turn = {72, 0, 0}, .color = kGold}),
-      {0.4f, 1.15f, -0.4f});
+  Prop(*car.object, "Loot",
+       MeshBuilder()
+           .Sphere({.radius = 0.35f, .color = sack})
+           .Cone({.at = {0, 0.42f, 0}, .radius = 0.06f, .topRadius = 0.18f, .height = 0.2f, .color = sack})
+           .Cylinder({.at = {0, 0.1f, 0.32f},
+                      .radius = 0.13f,
+                      .height = 0.06f,
+                      .turn = {72, 0, 0},
+                      .color = palette::kGold}),
+       {0.4f, 1.15f, -0.4f});
   return car;
 }
 
@@ -135,13 +138,20 @@ void FlopOntoTheBonnet(LevelNine& level) {
   tween::Field(level.vCam3, level.vCam3->followOffset.y, 1.5f, 1.5f);
 }
 
+void PlaceCameras(Set& set, LevelNine& level) {
+  level.vCam1 = set.Film({.priority = 3, .yaw = -21, .pitch = 11, .distance = 9, .offset = {0, 0.4f, 1}});
+  level.vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 6.7f, .offset = {0, 0.2f, 0.85f}});
+  level.vCam3 = set.Film(
+      {.yaw = -140, .pitch = 9, .distance = 8.2f, .offset = {-0.45f, 0.7f, 0}, .blendSeconds = 2.4f});
+}
+
 }  // namespace
 
 void GunmanCar(Scene& scene) {
   Set set(scene, {.objective = "Swing both feet up and kick the gunman off the car!",
                   .atmosphere = places::CityNight()});
   places::BankSquare(scene, kRoad);
-  Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(), {.at = {0, 0.02f, kFinish - 0.6f}}));
+  FinishLine(scene, {.at = {0, 0.02f, kFinish - 0.6f}});
   FilmCrew(scene, {-7.5f, 0, kFinish + 2.5f}, {0, 0, kRoad});
   const Vehicle car = GetawayCar(set);
   const Figure gunman = Gunman(*car.object);
@@ -149,10 +159,10 @@ void GunmanCar(Scene& scene) {
   const auto level = set.Cast<LevelNine>(
       {.path =
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 0.75f, .end = kFinish + 1}),
-       .speed = kRunSpeed,
+       .speed = kSpeed,
        .moves = Moves()});
   level->carTransform = car.object->transform();
-  level->carDuration = kStandstill / kRunSpeed + 0.05f;
+  level->carDuration = kStandstill / kSpeed + 0.05f;
   level->wheels = car.wheels;
   level->killerTransform = gunman.object->transform();
   level->killerColliders = gunman.colliders;
@@ -161,23 +171,18 @@ void GunmanCar(Scene& scene) {
   level->loopNumberMuzzleFlash = 7;
   level->delayBetweenMuzzleFlash = 600;
   // Aslant, so that the gunman does not land in the stuntman's way.
-  level->obstacle = scene.Create("Line of the kick");
-  level->obstacle->transform().SetRotation(Euler({0, -32, 0}));
-
-  level->vCam1 = set.Film({.priority = 3, .yaw = -21, .pitch = 11, .distance = 9, .offset = {0, 0.4f, 1}});
-  level->vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 6.7f, .offset = {0, 0.2f, 0.85f}});
-  level->vCam3 = set.Film(
-      {.yaw = -140, .pitch = 9, .distance = 8.2f, .offset = {-0.45f, 0.7f, 0}, .blendSeconds = 2.4f});
+  level->obstacle = Aim(scene, "Line of the kick", Euler({0, -32, 0}));
+  PlaceCameras(set, *level);
 
   level->OnFirstSequence.Add(level, &LevelNine::RotateWheels);
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelNine::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelNine::SecondSequence);
   WireKick(set, level, gunman);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelNine::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelNine::Celebrate);
   set.TurnToCameraAtFinish();
   set.OnFall().Add(level, &LevelNine::RagdollControl, true);
   set.OnFall().Add([level] { FlopOntoTheBonnet(*level); });
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

@@ -1,8 +1,10 @@
 #include "levels/scripted/high_jump.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/sports/stadium.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/scenery/striped_rod.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
@@ -17,6 +19,7 @@ using Taluvex::LevelTwoTest;
 
 constexpr float kTakeOff = 10;
 constexpr float kStandstill = 11.4f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBars = 12.2f;
 constexpr float kLanding = 14.6f;
 constexpr float kFinish = 18.5f;
@@ -25,8 +28,7 @@ constexpr float kLowerBar = 1.32f;
 constexpr float kUpperBar = 2.78f;
 constexpr float kHalfSpan = 1.3f;
 
-constexpr Color kYellow = Rgb(0xffc933);
-constexpr Color kInk = Rgb(0x27356e);
+constexpr Color kNavy = Rgb(0x27356e);
 
 /// A card in the right hand of `judge`. It is marked 10, and its 1 falls off when the stuntman does.
 void ScoreCard(Set& set, const Figure& judge) {
@@ -37,26 +39,27 @@ void ScoreCard(Set& set, const Figure& judge) {
                                      .radius = 0.14f,
                                      .thickness = 0.08f,
                                      .turn = {90, 0, 0},
-                                     .color = kInk,
+                                     .color = kNavy,
                                      .segments = 12}),
                          kDown * 0.36f, {180, 0, 0});
   const auto one =
-      Prop(*card, "One", MeshBuilder().Box({.size = {0.08f, 0.36f, 0.08f}, .color = kInk}), kRight * 0.2f);
+      Prop(*card, "One", MeshBuilder().Box({.size = {0.08f, 0.36f, 0.08f}, .color = kNavy}), kRight * 0.2f);
   card->transform().SetLocalScale(1.2f);
   card->SetActive(false);
-  set.referee->finished.Add(card, &SceneObject::SetActive, true);
+  set.OnWin().Add(card, &SceneObject::SetActive, true);
   set.OnFall().Add(card, &SceneObject::SetActive, true);
   set.OnFall().Add(one, &SceneObject::SetActive, false);
 }
 
 /// Two judges behind a desk, who hold up their marks when the stunt is over.
 void Jury(Set& set, Vec3 at, float turn) {
-  const auto desk = Prop(set.scene, "Jury",
-                         MeshBuilder()
-                             .Box({.at = {0, 0.36f, 0.5f}, .size = {2, 0.72f, 0.5f}, .color = kInk})
-                             .Box({.at = {0, 0.74f, 0.5f}, .size = {2.1f, 0.06f, 0.6f}})
-                             .Box({.at = {0, 0.4f, 0.75f}, .size = {2, 0.12f, 0.02f}, .color = kYellow}),
-                         at, {0, turn, 0});
+  const auto desk =
+      Prop(set.scene, "Jury",
+           MeshBuilder()
+               .Box({.at = {0, 0.36f, 0.5f}, .size = {2, 0.72f, 0.5f}, .color = kNavy})
+               .Box({.at = {0, 0.74f, 0.5f}, .size = {2.1f, 0.06f, 0.6f}})
+               .Box({.at = {0, 0.4f, 0.75f}, .size = {2, 0.12f, 0.02f}, .color = palette::kGold}),
+           at, {0, turn, 0});
   Pose marking = poses::Standing();
   marking.arms = {.spread = 8};
   marking.rightArm = {.swing = 172, .spread = 8};
@@ -66,28 +69,20 @@ void Jury(Set& set, Vec3 at, float turn) {
         MakeFigure(*desk, look, moves, {.name = "Judge", .at = kRight * x, .ragdoll = false});
     ScoreCard(set, judge);
     const auto mark = [animator = judge.animator] { animator->SetBool("Mark", true); };
-    set.referee->finished.Add(mark);
+    set.OnWin().Add(mark);
     set.OnFall().Add(mark);
   }
-}
-
-void DressTheStadium(Set& set) {
-  // The scoreboard is behind him at the standstill.
-  places::Stadium(set.scene, kBars + 2.6f);
-  Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(3.6f), {.at = {0, 0, kFinish - 0.5f}}));
-  FilmCrew(set.scene, {-4.5f, 0, 23}, {0, 0, kBars});
-  Jury(set, {-3, 0, 9}, 25);
 }
 
 Ref<SceneObject> Uprights(Scene& scene) {
   const MeshBuilder model =
       MeshBuilder()
           .Rod({.from = {kHalfSpan, 0, 0}, .to = {kHalfSpan, kUpperBar + 0.25f, 0}, .radius = 0.04f})
-          .Sphere({.at = {kHalfSpan, kUpperBar + 0.3f, 0}, .radius = 0.09f, .color = kYellow})
+          .Sphere({.at = {kHalfSpan, kUpperBar + 0.3f, 0}, .radius = 0.09f, .color = palette::kGold})
           .Cylinder({.at = {kHalfSpan, 0.06f, 0},
                      .radius = 0.3f,
                      .height = 0.12f,
-                     .color = kYellow,
+                     .color = palette::kGold,
                      .round = 0.04f})
           .MirrorX();
   return Prop(scene, "Uprights", model, {0, 0, kBars});
@@ -98,7 +93,7 @@ void Bar(Set& set, float height) {
   const shape::Rod bar{.from = {-kHalfSpan + 0.06f, 0, 0},
                        .to = {kHalfSpan - 0.06f, 0, 0},
                        .radius = 0.07f,
-                       .color = Rgb(0xf0453a)};
+                       .color = palette::kRed};
   const Ref<SceneObject> object = Prop(set.scene, "Bar", props::StripedRod(bar, 9), {0, height, kBars});
   set.Hazard(*object, bar);
   const Ref<Rigidbody> body = HeldBody(*object, 4);
@@ -136,17 +131,27 @@ AnimatorController Moves() {
 void FilmTheLandingFromAhead(Set& set, Ref<VirtualCamera> camera) {
   constexpr float kDistance = 6.8f;
   const Vec3 offset = kUp * 0.45f;
-  SwingOn(set.hud.continueButton->onClick, camera,
+  SwingOn(set.OnContinue(), camera,
           {.yaw = -160, .pitch = 6, .distance = kDistance, .offset = offset, .seconds = 0});
-  SwingOn(set.referee->finished, camera, {.yaw = -177, .pitch = 6, .distance = kDistance, .offset = offset});
+  SwingOn(set.OnWin(), camera, {.yaw = -177, .pitch = 6, .distance = kDistance, .offset = offset});
+}
+
+void PlaceCameras(Set& set, LevelTwoTest& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 17, .distance = 8, .offset = {0, 0.2f, 0.8f}});
+  level.vCam2 = set.Film({.yaw = -73, .pitch = 2, .distance = 6.3f, .offset = {0, 0.05f, 0.4f}});
+  FilmTheLandingFromAhead(set, level.vCam1);
 }
 
 }  // namespace
 
 void HighJump(Scene& scene) {
   Set set(scene, {.objective = "Lift your feet and duck your head to fit between the bars!",
-                  .atmosphere = {.sunDirection = {-0.6f, -0.8f, -0.25f}}});
-  DressTheStadium(set);
+                  .atmosphere = places::StadiumDay()});
+  // The scoreboard is behind him at the standstill.
+  places::Stadium(scene, kBars + 2.6f);
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.5f}, .width = 3.6f});
+  FilmCrew(scene, {-4.5f, 0, 23}, {0, 0, kBars});
+  Jury(set, {-3, 0, 9}, 25);
   Bar(set, kLowerBar);
   Bar(set, kUpperBar);
 
@@ -155,15 +160,13 @@ void HighJump(Scene& scene) {
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
        .moves = Moves()});
   level->obstacle = Uprights(scene);
-  level->vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 17, .distance = 8, .offset = {0, 0.2f, 0.8f}});
-  level->vCam2 = set.Film({.yaw = -73, .pitch = 2, .distance = 6.3f, .offset = {0, 0.05f, 0.4f}});
-  FilmTheLandingFromAhead(set, level->vCam1);
+  PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelTwoTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelTwoTest::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelTwoTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelTwoTest::Celebrate);
   set.KnockDown(level, 9);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

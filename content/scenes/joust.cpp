@@ -1,8 +1,10 @@
 #include "levels/pose/joust.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/sports/tiltyard.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/scenery/striped_rod.h"
 #include "content/kit/props/vehicles/toy_horse.h"
 #include "content/kit/set/paths.h"
@@ -21,6 +23,7 @@ using Taluvex::PlayerCommonElements;
 constexpr paths::Leap kLeap{
     .takeOff = -3.1f, .landing = 4.2f, .height = 0.98f, .end = 8.3f, .start = -11, .heading = 90};
 const Vec3 kStandstill{-0.78f, 0.85f, 0};
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 const Vec3 kFinish{8.1f, 0, 0};
 constexpr float kSpeed = 6;
 
@@ -30,8 +33,6 @@ constexpr float kLaneX = 2.7f;
 constexpr float kRunIn = 4.15f;
 constexpr float kLanceLength = 4.6f;
 const Vec3 kGrip{0.42f, 1.3f, 0.3f};  ///< Her right hand, local to her horse.
-
-constexpr Color kGold = Rgb(0xffc933);
 
 /// What tells the two ladies apart.
 struct Entrant {
@@ -44,7 +45,7 @@ struct Entrant {
 };
 
 const Entrant kLowRider{.heading = 0,
-                        .color = Rgb(0x2f7fe8),
+                        .color = palette::kBlue,
                         .hair = Rgb(0xffd45e),
                         .aimHeight = 0.88f,
                         .finalPitch = 5,
@@ -77,7 +78,7 @@ MeshBuilder LanceModel(const shape::Rod& pole, const shape::Sphere& glove) {
             .to = kForward * 0.5f,
             .radius = 0.2f,
             .endRadius = 0.05f,
-            .color = kGold,
+            .color = palette::kGold,
             .segments = 10});
 }
 
@@ -145,7 +146,7 @@ Jouster Saddle(Set& set, const Entrant& entrant) {
   const Figure lady =
       MakeFigure(*horse, look, AnimatorController(Gallop()).When("gloat", Gloat(), {.fade = 0.6f}),
                  {.name = "Lady", .at = {0, 0.55f, 0}});
-  set.OnFall().Add([animator = lady.animator] { animator->SetBool("gloat", true); });
+  set.OnFall().Add(lady.animator, &Animator::SetBool, "gloat", true);
   const auto element = lady.object->Add<PlayerCommonElements>();
   element->colliders = lady.colliders;
   return {horse->transform(), lady.animator, element, Lance(set, *horse, entrant)};
@@ -194,21 +195,31 @@ Ref<VirtualCamera> CraneCamera(Set& set) {
   camera->damping = 0.14f;
   // Above where he lies there is room for the winner as she rides off.
   set.OnFall().Add([camera] { camera->aimOffset = {0, 0.95f, 0}; });
-  set.hud.continueButton->onClick.Add(
-      [camera, hips = set.stuntman.bones[HumanBone::Hips]] { camera->lookAt = hips; });
+  set.OnContinue().Add([camera, hips = set.Hips()] { camera->lookAt = hips; });
   return camera;
+}
+
+void PlaceCameras(Set& set, LevelFatLadyJoust& level) {
+  level.vCam1 =
+      set.Film({.priority = 3, .yaw = 35, .pitch = 11, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
+  level.vCam2 = CraneCamera(set);
+  level.vCam3 = set.Film({.priority = 1,
+                          .yaw = -94,
+                          .pitch = 11,
+                          .distance = 8.5f,
+                          .offset = {-1, 0.8f, 0},
+                          .blendSeconds = 0.7f});
+  // When he has won, the fallen ladies behind him show below the end panel.
+  level.vCam3->aimOffset = {0, 1.6f, 0};
 }
 
 }  // namespace
 
 void Joust(Scene& scene) {
-  Set set(scene,
-          {.objective = "Duck the high lance and lift both feet over the low one!",
-           .atmosphere = {
-               .skyTop = Rgb(0x5a8ff0), .horizon = Rgb(0xffeef0), .sunDirection = {-0.2f, -0.85f, 0.45f}}});
+  Set set(scene, {.objective = "Duck the high lance and lift both feet over the low one!",
+                  .atmosphere = places::TournamentMorning()});
   places::Tiltyard(scene, kLaneX);
-  Backdrop(scene, "Finish",
-           MeshBuilder().Add(props::FinishLine(), {.at = kFinish + kLeft * 0.5f, .turn = {0, 90, 0}}));
+  FinishLine(scene, {.at = kFinish + kLeft * 0.5f, .heading = 90});
   FilmCrew(scene, {-6.5f, 0, 13}, kZero);
 
   const auto level =
@@ -216,20 +227,9 @@ void Joust(Scene& scene) {
   CastLadies(set, *level);
   level->hitParticle = DizzyStars(set.stuntman);
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
-  level->vCam1 =
-      set.Film({.priority = 3, .yaw = 35, .pitch = 11, .distance = 8.5f, .offset = {0.8f, 0.2f, 0.3f}});
-  level->vCam2 = CraneCamera(set);
-  level->vCam3 = set.Film({.priority = 1,
-                           .yaw = -94,
-                           .pitch = 11,
-                           .distance = 8.5f,
-                           .offset = {-1, 0.8f, 0},
-                           .blendSeconds = 0.7f});
-  // When he has won, the fallen ladies behind him show below the end panel.
-  level->vCam3->aimOffset = {0, 1.6f, 0};
-
-  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelFatLadyJoust::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFatLadyJoust::SecondSequence);
   set.OnReach(kRight * (kLeap.landing - 0.3f)).Add(level, &LevelFatLadyJoust::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFatLadyJoust::Celebrate);
   set.TurnToCameraAtFinish();

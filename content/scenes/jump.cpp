@@ -1,9 +1,12 @@
 #include "levels/scripted/jump.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/town/western_town.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/props/people/onlooker.h"
+#include "content/kit/props/scenery/barrel.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -15,7 +18,8 @@ using namespace kit;
 using Taluvex::LevelOneTest;
 
 constexpr float kTakeOff = 9;
-constexpr float kApex = 12;
+constexpr float kStandstill = 12;
+constexpr float kSlowDown = 3.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = 16;
 constexpr float kFinish = 20;
 
@@ -31,16 +35,6 @@ void Cowhand(Set& set, Look look, Color felt, Vec3 at, float turn) {
           .Cylinder(
               {.at = kUp * 0.08f, .radius = 0.225f, .height = 0.06f, .color = look.shirt, .segments = 12});
   Prop(Onlooker(set, look, at, turn).Bone(HumanBone::Head), "Hat", hat, kUp * 0.12f, {-8, 0, 0});
-}
-
-void DressTheStreet(Set& set) {
-  places::WesternTown(set.scene);
-  Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(), {.at = {0, 0, kFinish - 0.6f}}));
-  FilmCrew(set.scene, {-2.7f, 0, 26}, {0, 0, kApex});
-  Cowhand(set, {.build = Build::Heavy, .shirt = Rgb(0x3f7fd0), .moustache = true}, Rgb(0x7a4a2a),
-          {-2.9f, 0, 12}, 60);
-  Cowhand(set, {.skin = kDarkSkin, .shirt = Rgb(0xffc933), .hair = Hair::Pigtails}, Rgb(0xfff0d2),
-          {-3, 0, 18}, 70);
 }
 
 /// A prickly ball in a barrel, as high as the jumping stuntman's knees.
@@ -74,34 +68,43 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, LevelOneTest& level) {
+  level.vCam1 =
+      set.Film({.priority = 3, .yaw = -10, .pitch = 12, .distance = 8.5f, .offset = {0, 0.15f, 1.5f}});
+  level.vCam2 =
+      set.Film({.yaw = 182, .pitch = 7, .distance = 6.2f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
+  level.vCam3 = set.Film({.yaw = 212, .pitch = 7, .distance = 6.5f, .offset = {0, 0.45f, 0}});
+}
+
 }  // namespace
 
 void Jump(Scene& scene) {
-  Set set(scene, {.objective = "Do the splits over the cactus!",
-                  .atmosphere = {.horizon = Rgb(0xffe9c4), .sunDirection = {-0.55f, -0.8f, -0.35f}}});
-  DressTheStreet(set);
+  Set set(scene, {.objective = "Do the splits over the cactus!", .atmosphere = places::HighNoon()});
+  places::WesternTown(scene);
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.6f}});
+  FilmCrew(scene, {-2.7f, 0, 26}, {0, 0, kStandstill});
+  Cowhand(set, {.build = Build::Heavy, .shirt = Rgb(0x3f7fd0), .moustache = true}, Rgb(0x7a4a2a),
+          {-2.9f, 0, 12}, 60);
+  Cowhand(set, {.skin = kDarkSkin, .shirt = palette::kGold, .hair = Hair::Pigtails}, Rgb(0xfff0d2),
+          {-3, 0, 18}, 70);
 
   const auto level = set.Cast<LevelOneTest>(
       {.path =
            paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.1f, .end = kFinish + 2}),
        .moves = Moves()});
-  level->obstacle = PottedCactus(set, {0, 0, kApex + 0.95f});
-  level->vCam1 =
-      set.Film({.priority = 3, .yaw = -10, .pitch = 12, .distance = 8.5f, .offset = {0, 0.15f, 1.5f}});
-  level->vCam2 =
-      set.Film({.yaw = 182, .pitch = 7, .distance = 6.2f, .offset = {0, -0.45f, 0}, .blendSeconds = 2.2f});
-  level->vCam3 = set.Film({.yaw = 212, .pitch = 7, .distance = 6.5f, .offset = {0, 0.45f, 0}});
+  level->obstacle = PottedCactus(set, {0, 0, kStandstill + 0.95f});
+  PlaceCameras(set, *level);
 
   // He faces the camera, so his left leg is the one on the hint's right.
   level->hitBoxs.at(0)->name = "HitDetectRight";
   set.posing->isTutorialEnabled = true;
   set.posing->isAngularOffsetExist = true;
 
-  set.ToFreezeAt(kApex, 3.5f).Add(level, &LevelOneTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelOneTest::SecondSequence);
   set.OnReach(kLanding - 0.4f).Add(level, &LevelOneTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelOneTest::Celebrate);
   set.KnockDown(level, 9);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

@@ -1,12 +1,13 @@
 #include "levels/scripted/obstacle_jump.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/places/indoors/tv_studio.h"
 #include "content/kit/props/gags/squash.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/props/people/onlooker.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
+#include "content/kit/star_mesh.h"
 #include "content/scenes/scene_list.h"
 
 namespace level_scenes {
@@ -18,6 +19,7 @@ using Taluvex::LevelEight;
 constexpr float kSpeed = 4;
 constexpr float kTakeOff = 6.9f;
 constexpr float kStandstill = 9.4f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kWall = 10.4f;
 constexpr float kBouncer = 13.2f;
 constexpr float kLanding = 17.4f;
@@ -26,10 +28,9 @@ constexpr float kHoleHeight = 2.3f;  ///< Of its middle, where his hips pass.
 constexpr float kBouncerHeight = 0.7f;
 
 constexpr Color kFoam = Rgb(0x2fc9d6);
-constexpr Color kGold = Rgb(0xffd23f);
 
 /// The pose outlasts the flight through the wall, so he bounces once before he has to find his feet.
-BezierPath Flight() {
+BezierPath Course() {
   return paths::Hops(kZero, {{{0, 0, kTakeOff}},
                              {{0, kBouncerHeight - 0.55f, kBouncer}, 1.43f},
                              {{0, 0, kLanding}, 1.3f},
@@ -57,7 +58,7 @@ void AddHalf(Set& set, SceneObject& wall, const WallHalf& half) {
     const shape::Rod edge{.from = {half.outline[corner], 0},
                           .to = {half.outline[(corner + 1) % half.outline.size()], 0},
                           .radius = 0.05f,
-                          .color = kGold};
+                          .color = palette::kGold};
     set.Hazard(*piece, edge);
     if (corner + 1 < half.rimCorners) model.Limb(edge);
   }
@@ -112,7 +113,7 @@ void Bouncer(Set& set) {
   const shape::Sphere ball{
       .at = kUp * (kBouncerHeight - kRadius), .radius = kRadius, .color = Rgb(0xff4fb8), .segments = 20};
   const MeshBuilder model = MeshBuilder().Sphere(ball).Torus(
-      {.at = kUp * 0.05f, .radius = kRadius, .thickness = 0.16f, .color = kGold});
+      {.at = kUp * 0.05f, .radius = kRadius, .thickness = 0.16f, .color = palette::kGold});
   const Ref<SceneObject> bouncer = Prop(set.scene, "Bouncer", model, {0, 0, kBouncer});
   Solid(*bouncer, ball);
   set.OnReach(kBouncer - 0.2f).Add([bouncer] { Squash(*bouncer); });
@@ -120,7 +121,7 @@ void Bouncer(Set& set) {
 
 void ShowHost(Set& set) {
   Look look = looks::Waiter();
-  look.shirt = kGold;
+  look.shirt = palette::kGold;
   look.belt.reset();
   look.glasses = true;
   Onlooker(set, look, {-2.6f, 0, kLanding - 1.9f}, 45);
@@ -143,6 +144,14 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate(), {.fade = 0.4f});
 }
 
+void PlaceCameras(Set& set, LevelEight& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = -12, .pitch = 10, .distance = 8, .offset = {0, 0.3f, 1}});
+  // A long lens, so that the hole looks the size that it is beside him.
+  level.vCam2 = set.Film({.pitch = 0, .distance = 13, .fieldOfView = 23});
+  level.vCam3 =
+      set.Film({.yaw = 210, .pitch = 12, .distance = 6.6f, .offset = {0, 0.35f, 0}, .blendSeconds = 0.7f});
+}
+
 }  // namespace
 
 void ObstacleJump(Scene& scene) {
@@ -151,21 +160,16 @@ void ObstacleJump(Scene& scene) {
   places::TvStudio(scene, {0, 0, kWall});
   FilmCrew(scene, {-5.5f, 0, kWall}, {0, 0, kStandstill});
 
-  const auto level = set.Cast<LevelEight>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
+  const auto level = set.Cast<LevelEight>({.path = Course(), .speed = kSpeed, .moves = Moves()});
   level->obstacle = HoleInTheWall(set);
   Bouncer(set);
   ShowHost(set);
-
-  level->vCam1 = set.Film({.priority = 2, .yaw = -12, .pitch = 10, .distance = 8, .offset = {0, 0.3f, 1}});
-  // A long lens, so that the hole looks the size that it is beside him.
-  level->vCam2 = set.Film({.pitch = 0, .distance = 13, .fieldOfView = 23});
-  level->vCam3 =
-      set.Film({.yaw = 210, .pitch = 12, .distance = 6.6f, .offset = {0, 0.35f, 0}, .blendSeconds = 0.7f});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.OnReach(kTakeOff - 0.2f).Add(set.stuntman.animator, &Animator::SetTrigger, "TakeOff");
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelEight::SecondSequence);
-  set.hud.continueButton->onClick.Add(set.stuntman.animator, &Animator::SetTrigger, "Brace");
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelEight::SecondSequence);
+  set.OnContinue().Add(set.stuntman.animator, &Animator::SetTrigger, "Brace");
   set.OnReach(kWall - 0.1f).Add(level, &LevelEight::CameraMove);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelEight::ActiveRun);
   set.OnFinish(kLanding + 0.3f).Add(level, &LevelEight::Celebrate);

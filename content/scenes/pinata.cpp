@@ -1,5 +1,6 @@
 #include "levels/scripted/pinata.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/gardens/party_garden.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/gags/pinata_donkey.h"
@@ -17,6 +18,7 @@ using Taluvex::LevelSeven;
 
 constexpr float kTakeOff = 11;
 constexpr float kStandstill = 12.6f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kStick = 13.6f;
 constexpr float kLanding = 18;
 constexpr float kFinish = 20;
@@ -26,7 +28,7 @@ constexpr float kGlideHeight = 0.96f;
 const Vec3 kPinata{0, 1.8f, 15.15f};
 
 /// A steep spring, and then a level glide through the pinata.
-BezierPath Flight() {
+BezierPath Course() {
   return BezierPath({{.straight = true},
                      {.at = {0, 0, kTakeOff}, .out = Vec3(0, 0.5f, 0.4f)},
                      {.at = {0, kGlideHeight, kStandstill}, .straight = true},
@@ -83,7 +85,7 @@ Figure BlindfoldedGranny(SceneObject& cast) {
        MeshBuilder().Cylinder({.at = {0, 0.03f, 0.005f},
                                .radius = 0.25f,
                                .height = 0.11f,
-                               .color = Rgb(0xffd23f),
+                               .color = palette::kGold,
                                .round = 0.02f}));
   return granny;
 }
@@ -127,39 +129,38 @@ Figure Baby(Scene& scene, SceneObject& cast, LevelSeven& level) {
   return baby;
 }
 
+void PlaceCameras(Set& set, LevelSeven& level) {
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = -10, .pitch = 10, .distance = 11, .offset = {0, 0.3f, 1.5f}, .fieldOfView = 40});
+  level.vCam2 = set.Film({.yaw = -114, .pitch = 3, .distance = 5.7f, .offset = {0, 0, 0.58f}});
+  level.vCam3 =
+      set.Film({.yaw = 192, .pitch = 9, .distance = 6.8f, .offset = {0, 0.3f, 0}, .blendSeconds = 4.2f});
+}
+
 }  // namespace
 
 void Pinata(Scene& scene) {
-  Set set(scene,
-          {.objective = "Stretch out flat like a superhero to fly over Granny's stick!",
-           .atmosphere = {
-               .skyTop = Rgb(0x6f8ff0), .horizon = Rgb(0xffd9c0), .sunDirection = {-0.6f, -0.7f, -0.3f}}});
+  Set set(scene, {.objective = "Stretch out flat like a superhero to fly over Granny's stick!",
+                  .atmosphere = places::PartyAfternoon()});
   places::PartyGarden(scene, kPinata);
   FilmCrew(scene, {-4, 0, 24}, kPinata * Vec3(1, 0, 1));
 
-  const auto level = set.Cast<LevelSeven>({.path = Flight(), .moves = Moves()});
+  const auto level = set.Cast<LevelSeven>({.path = Course(), .moves = Moves()});
   SceneObject& cast = *scene.Create("Cast");
   const Figure granny = BlindfoldedGranny(cast);
   const Figure baby = Baby(scene, cast, *level);
   HangPinata(set, level);
   level->grannyAnimator = granny.animator;
   level->obstacle = Stick(set, granny.Bone(HumanBone::RightHand));
-  level->successTarget = Group(scene, {set.stuntman.bones[HumanBone::Hips], baby.object->transform()});
+  level->successTarget = Group(scene, {set.Hips(), baby.object->transform()});
+  PlaceCameras(set, *level);
 
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -10, .pitch = 10, .distance = 11, .offset = {0, 0.3f, 1.5f}, .fieldOfView = 40});
-  level->vCam2 = set.Film({.yaw = -114, .pitch = 3, .distance = 5.7f, .offset = {0, 0, 0.58f}});
-  level->vCam3 =
-      set.Film({.yaw = 192, .pitch = 9, .distance = 6.8f, .offset = {0, 0.3f, 0}, .blendSeconds = 4.2f});
-
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelSeven::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelSeven::SecondSequence);
   set.OnReach(kLanding - 0.9f).Add(level, &LevelSeven::ActiveRun);
-  Event<>& finish = set.OnFinish(kFinish);
-  finish.Add(level, &LevelSeven::Celebrate);
-  // The script would leave him running on the spot.
-  finish.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
+  set.OnFinish(kFinish).Add(level, &LevelSeven::Celebrate);
+  set.CelebrateAtFinish();
   set.KnockDown(level, 8);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
   // An early fall would leave her frozen, with no way to gloat.
   set.OnFall().Add([animator = granny.animator] { animator->speed = 1; });
 }

@@ -1,7 +1,9 @@
 #include "levels/pose/prison_break.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/town/prison_yard.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -16,6 +18,7 @@ using Taluvex::LevelPrisonBreak;
 
 constexpr float kSpeed = 6;
 constexpr float kStandstill = 13;
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kGate = 14.2f;
 constexpr float kSoapEnd = 21.5f;
 constexpr float kFinish = 25;
@@ -40,7 +43,8 @@ Ref<SceneObject> Gate(Set& set) {
   constexpr int kBars = 8;
   constexpr Color kSteel = Rgb(0x8797c4);
 
-  const shape::Box beam{.at = {0, kBottom + 0.13f, 0}, .size = {kWidth, 0.26f, 0.2f}, .color = Rgb(0xffd02e)};
+  const shape::Box beam{
+      .at = {0, kBottom + 0.13f, 0}, .size = {kWidth, 0.26f, 0.2f}, .color = palette::kGold};
   MeshBuilder model;
   model.Box(beam);
   for (int bar = 0; bar < kBars; ++bar) {
@@ -72,10 +76,9 @@ void SpiltSoap(Scene& scene) {
              .topRadius = 0.25f,
              .height = 0.45f,
              .turn = {0, 20, 80},
-             .color = Rgb(0xffd02e)})
+             .color = palette::kGold})
       .Rod({.from = {1.2f, 0.08f, 2.8f}, .to = {2, 0.04f, 4}, .radius = 0.03f, .color = Rgb(0xc98d52)})
-      .Dome({.at = {1.15f, 0, 2.7f}, .size = {0.45f, 0.18f, 0.45f}, .color = kWhite, .segments = 8})
-      .Add(props::FinishLine(), {.at = {0, 0, kFinish - 0.5f}});
+      .Dome({.at = {1.15f, 0, 2.7f}, .size = {0.45f, 0.18f, 0.45f}, .color = kWhite, .segments = 8});
   Backdrop(scene, "Soap", soap);
 }
 
@@ -115,6 +118,15 @@ AnimatorController Moves() {
       .When("celebrate", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, LevelPrisonBreak& level) {
+  level.vCam1 = set.Film({.priority = 3, .yaw = -13, .pitch = 9, .distance = 8, .offset = {0, 0.5f, 1}});
+  level.vCam2 =
+      set.Film({.priority = 2, .yaw = -76, .pitch = 8, .distance = 5.8f, .offset = {0, 0.75f, 0.35f}});
+  // Slow enough to be abreast of the gate as he passes under it.
+  level.vCam3 = set.Film(
+      {.priority = 1, .yaw = -160, .pitch = 7, .distance = 7, .offset = {0, 0.6f, 0}, .blendSeconds = 3.6f});
+}
+
 }  // namespace
 
 void PrisonBreak(Scene& scene) {
@@ -123,6 +135,7 @@ void PrisonBreak(Scene& scene) {
   places::PrisonYard(scene, kGate);
   SpiltSoap(scene);
   Warder(scene);
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.5f}});
   FilmCrew(scene, {-4.6f, 0, 19}, {0, 0, kGate});
 
   // Only the end of the path stops him.
@@ -132,14 +145,9 @@ void PrisonBreak(Scene& scene) {
   level->gateTransform = level->obstacle->transform();
   level->gateDuration = GateSeconds();
   level->hitParticle = Emitter(*scene.Create("Threshold", {0, 0.3f, kGate}), effects::Sparks());
-  level->vCam1 = set.Film({.priority = 3, .yaw = -13, .pitch = 9, .distance = 8, .offset = {0, 0.5f, 1}});
-  level->vCam2 =
-      set.Film({.priority = 2, .yaw = -76, .pitch = 8, .distance = 5.8f, .offset = {0, 0.75f, 0.35f}});
-  // Slow enough to be abreast of the gate as he passes under it.
-  level->vCam3 = set.Film(
-      {.priority = 1, .yaw = -160, .pitch = 7, .distance = 7, .offset = {0, 0.6f, 0}, .blendSeconds = 3.6f});
+  PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelPrisonBreak::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelPrisonBreak::SecondSequence);
   set.OnReach(kSoapEnd).Add(level, &LevelPrisonBreak::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelPrisonBreak::Celebrate);
   set.KnockDown(level, 8);

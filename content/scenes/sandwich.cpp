@@ -1,8 +1,9 @@
 #include "levels/pose/sandwich.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/indoors/breakfast_table.h"
 #include "content/kit/props/people/film_crew.h"
-#include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -16,6 +17,7 @@ using Taluvex::LevelFatSandwich;
 
 const Vec3 kSandwich = LevelFatSandwich::kEscapeSpot;
 constexpr float kStandstill = 5.3f;
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kFinish = 13.5f;
 constexpr paths::Leap kLeap{
     .takeOff = 2.4f, .landing = 10, .height = 1.1f, .end = kFinish + 0.3f, .start = -7};
@@ -53,7 +55,7 @@ MeshBuilder OpenSandwich() {
     sandwich.Ellipsoid({.at = out * 0.55f + kUp * 0.28f,
                         .size = {0.42f, 0.12f, 0.48f},
                         .turn = {8, heading, 14},
-                        .color = props::kLeafGreen.Shaded(1.15f),
+                        .color = palette::kLeafGreen.Shaded(1.15f),
                         .segments = 7});
   }
   for (const Vec3 at : {Vec3(0.45f, 0.37f, 0.35f), Vec3(-0.45f, 0.37f, 0.3f), Vec3(0.42f, 0.37f, -0.35f),
@@ -105,8 +107,8 @@ Figure Chef(Set& set) {
   const Look look{.build = Build::Heavy,
                   .shirt = kWhite,
                   .motif = Motif::Buttons,
-                  .trim = Rgb(0x2b2b38),
-                  .belt = Rgb(0x2f7fe8),
+                  .trim = palette::kInk,
+                  .belt = palette::kBlue,
                   .trousers = Rgb(0x35508f),
                   .moustache = true,
                   .blush = true};
@@ -117,7 +119,7 @@ Figure Chef(Set& set) {
            .Cylinder({.at = {0, 0.26f, 0}, .radius = 0.19f, .height = 0.26f, .segments = 10})
            .Ellipsoid({.at = {0, 0.44f, 0}, .size = {0.56f, 0.28f, 0.56f}, .segments = 10}));
   const auto slice = Prop(chef.Bone(HumanBone::Spine), "Upper slice", Slice(), {0, -0.1f, 0.42f});
-  set.MakeHazard(*set.Sensor(*slice, shape::Box{.size = kSliceSize * Vec3(0.92f, 1, 1)}));
+  set.SoftHazard(*slice, shape::Box{.size = kSliceSize * Vec3(0.92f, 1, 1)});
   return chef;
 }
 
@@ -164,15 +166,32 @@ ParticleEffect Toot() {
   return cloud;
 }
 
+void PlaceCameras(Set& set, LevelFatSandwich& level) {
+  level.vCam1 =
+      set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
+  level.vCam2 = set.Film({.priority = 2,
+                          .yaw = -72,
+                          .pitch = -2,
+                          .distance = 7.4f,
+                          .offset = {0, 0.3f, 0.87f},
+                          .blendSeconds = 1.3f});
+  level.vCam3 = set.Film({.priority = 1,
+                          .yaw = -165,
+                          .pitch = 9,
+                          .distance = 6.5f,
+                          .offset = {0, 0.7f, 0},
+                          .blendSeconds = 2.6f});
+  // When he has won, the sandwich behind him shows below the end panel.
+  level.vCam3->aimOffset = {0, 1.5f, 0};
+}
+
 }  // namespace
 
 void Sandwich(Scene& scene) {
-  Set set(scene,
-          {.objective = "Get your head and both feet down to fit under the bread!",
-           .atmosphere = {
-               .skyTop = Rgb(0xfff3d6), .horizon = Rgb(0xfff3d6), .sunDirection = {-0.45f, -0.85f, -0.2f}}});
+  Set set(scene, {.objective = "Get your head and both feet down to fit under the bread!",
+                  .atmosphere = places::KitchenLight()});
   places::BreakfastTable(scene);
-  Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(), {.at = {0, 0, kFinish - 0.5f}}));
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.5f}});
   FilmCrew(scene, {0.5f, 0, 24}, kSandwich);
   const Figure chef = Chef(set);
 
@@ -183,25 +202,9 @@ void Sandwich(Scene& scene) {
   level->fattyDuration = 1.25f;
   level->fart = Emitter(chef.Bone(HumanBone::Hips), Toot(), {0, -0.1f, -0.3f});
   level->fartTImer = 2.5f;
+  PlaceCameras(set, *level);
 
-  level->vCam1 =
-      set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
-  level->vCam2 = set.Film({.priority = 2,
-                           .yaw = -72,
-                           .pitch = -2,
-                           .distance = 7.4f,
-                           .offset = {0, 0.3f, 0.87f},
-                           .blendSeconds = 1.3f});
-  level->vCam3 = set.Film({.priority = 1,
-                           .yaw = -165,
-                           .pitch = 9,
-                           .distance = 6.5f,
-                           .offset = {0, 0.7f, 0},
-                           .blendSeconds = 2.6f});
-  // When he has won, the sandwich behind him shows below the end panel.
-  level->vCam3->aimOffset = {0, 1.5f, 0};
-
-  set.ToFreezeAt(kStandstill, 2).Add(level, &LevelFatSandwich::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFatSandwich::SecondSequence);
   set.OnReach(kLeap.landing - 1).Add(level, &LevelFatSandwich::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFatSandwich::Celebrate);
   set.TurnToCameraAtFinish();

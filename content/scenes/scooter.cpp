@@ -26,7 +26,7 @@ constexpr float kLadySpeed = 3.665f;
 constexpr float kDeck = 0.24f;
 
 /// He leaps at the wall and kicks off it again. The path ends 1 m up, which his drop then takes away.
-BezierPath UpTheWallAndBack() {
+BezierPath Course() {
   return BezierPath({{.straight = true},
                      {.at = {0, 0, kTakeOff}, .out = Vec3(0, 0.5f, 0.7f)},
                      {.at = kFoothold - kUp * 0.1f, .straight = true, .in = Vec3(0, -0.1f, -0.6f)},
@@ -172,14 +172,26 @@ AnimatorController Moves() {
       .Add({.from = "leaping", .to = "coming down", .when = "run", .fade = 0});
 }
 
+void PlaceCameras(Set& set, LevelMobilityScooter& level) {
+  // The first camera is soon left standing, and pans as the chase goes by.
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = -156, .pitch = 10, .distance = 11.5f, .offset = {0, 0, -1}, .fieldOfView = 46});
+  level.vCam1->lookAt = set.carrier;
+  level.vCam1->damping = 0.1f;
+  level.vCam2 =
+      set.Film({.priority = 2, .yaw = -13, .pitch = 15, .distance = 6.4f, .offset = {0, -0.35f, -0.3f}});
+  level.vCam3 = set.Film({.priority = 1, .yaw = -10, .pitch = 8, .distance = 7, .offset = {0, 0.3f, 0}});
+  level.vCam3->aimOffset = {0, 0.3f, LevelMobilityScooter::kLanding - kStandstill};
+}
+
 }  // namespace
 
 void Scooter(Scene& scene) {
   Set set(scene, {.objective = "Kick both feet out to the sides to leapfrog Granny!",
-                  .atmosphere = {.sunDirection = {-0.6f, -0.85f, 0.15f}}});
+                  .atmosphere = places::GardenDay()});
   FilmCrew(scene, {-5, 0, 7}, {0, 0, kStandstill});
 
-  const auto level = set.Cast<LevelMobilityScooter>({.path = UpTheWallAndBack(), .moves = Moves()});
+  const auto level = set.Cast<LevelMobilityScooter>({.path = Course(), .moves = Moves()});
   level->wallRB = places::WalledGarden(scene, kWall);
   level->obstacle = MobilityScooter(set);
   level->ladyTransform = level->obstacle->transform();
@@ -187,17 +199,8 @@ void Scooter(Scene& scene) {
   level->ladyDuration = (LevelMobilityScooter::kDriveEnd - kLadyStart) / kLadySpeed;
   // The script says when gravity takes hold of him.
   for (const Ref<Collider>& part : set.stuntman.colliders) part->AttachedBody()->SetGravity(false);
-
-  // The first camera is soon left standing, and pans as the chase goes by.
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -156, .pitch = 10, .distance = 11.5f, .offset = {0, 0, -1}, .fieldOfView = 46});
-  level->vCam1->lookAt = set.carrier;
-  level->vCam1->damping = 0.1f;
-  level->vCam2 =
-      set.Film({.priority = 2, .yaw = -13, .pitch = 15, .distance = 6.4f, .offset = {0, -0.35f, -0.3f}});
-  level->vCam3 = set.Film({.priority = 1, .yaw = -10, .pitch = 8, .distance = 7, .offset = {0, 0.3f, 0}});
-  level->vCam3->aimOffset = {0, 0.3f, LevelMobilityScooter::kLanding - kStandstill};
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.OnReach(kFoothold).Add(level, &LevelMobilityScooter::SecondSequence);
   set.stuntman.animator->On("Landed").Add(set.referee, &Referee::CallFinish);

@@ -1,5 +1,6 @@
 #include "levels/scripted/shower_roll.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/country/bathing_beach.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
@@ -18,6 +19,7 @@ constexpr float kTakeOff = 5.5f;
 constexpr float kLanding = 9.5f;
 /// Far enough on for the roll to be over when the handles appear.
 constexpr float kStandstill = 15.5f;
+constexpr float kSlowDown = 0.5f;  ///< Seconds, as in the level's script.
 constexpr float kSurfboards = 16.3f;
 constexpr float kBackOnHisFeet = 19;
 constexpr float kShowers = 22.5f;
@@ -75,7 +77,7 @@ Ref<ParticleSystem> Shower(Scene& scene, Vec3 at) {
                                         .radius = 0.1f,
                                         .thickness = 0.05f,
                                         .turn = {90, 0, 0},
-                                        .color = Rgb(0xf0453a)})
+                                        .color = palette::kRed})
                                 .Cylinder({.radius = 0.68f, .height = 0.06f, .color = Rgb(0x9fe4f2)});
   return Emitter(*Prop(scene, "Shower", model, at), Water(), rose);
 }
@@ -110,9 +112,9 @@ Figure Bather(Scene& scene) {
                   .sleeves = Sleeves::Short,
                   .motif = Motif::Stripes,
                   .trousers = kCostume,
-                  .shoes = Rgb(0xff8fc0),
+                  .shoes = palette::kPink,
                   .headgear = Headgear::ShowerCap,
-                  .headgearColor = Rgb(0xff8fc0),
+                  .headgearColor = palette::kPink,
                   .blush = true};
   const Figure bather =
       MakeFigure(*scene.Create("Cast"), look, BatherMoves(),
@@ -140,23 +142,25 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
-/// Its right axis points down the duckboards, which is the way that a fall carries him.
-Ref<SceneObject> Slipway(Scene& scene) {
-  const Ref<SceneObject> slipway = scene.Create("Slipway", {0, 0, kSurfboards});
-  slipway->transform().SetRotation(AngleAxis(-90, kUp));
-  return slipway;
+void PlaceCameras(Set& set, LevelFiveTest& level) {
+  level.vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1.5f}});
+  level.vCam2 =
+      set.Film({.yaw = -4, .pitch = 19, .distance = 5.8f, .offset = {0, 1.1f, 0}, .subject = set.carrier});
+  level.vCam3 = set.Film({.yaw = -24, .pitch = 13, .distance = 6.2f, .offset = {0, 0.4f, 0}});
+  level.vCam4 = set.Film(
+      {.yaw = -8, .pitch = 7, .distance = 7, .offset = {kBatherX / 2, 1.45f, 0}, .subject = set.carrier});
 }
 
 }  // namespace
 
 void ShowerRoll(Scene& scene) {
   Set set(scene, {.objective = "Pull both arms in to skid between the surfboards!",
-                  .atmosphere = {.skyTop = Rgb(0x1fa9f2), .sunDirection = {0.35f, -0.85f, 0.45f}}});
+                  .atmosphere = places::SeasideSun()});
   places::BathingBeach(scene,
                        {.sandcastle = (kTakeOff + kLanding) / 2, .duckboards = 12, .showers = kShowers});
   FilmCrew(scene, {3.8f, 0, 20}, {0, 0, kSurfboards});
   Surfboard(set, -1, Rgb(0x17b890));
-  Surfboard(set, 1, Rgb(0x2f7fe8));
+  Surfboard(set, 1, palette::kBlue);
   Shower(scene, {kBatherX, 0, kShowers})->playOnEnable = true;
   const Ref<ParticleSystem> hisShower = Shower(scene, {0, 0, kShowers});
   const Figure bather = Bather(scene);
@@ -166,19 +170,15 @@ void ShowerRoll(Scene& scene) {
       {.path = paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kShowers}),
        .speed = 5.5f,
        .moves = Moves()});
-  level->obstacle = Slipway(scene);
+  // Its right axis points down the duckboards, which is the way that a fall carries him.
+  level->obstacle = Aim(scene, "Slipway", AngleAxis(-90, kUp));
   level->showerGirlAnimator = bather.animator;
-  level->vCam1 = set.Film({.priority = 3, .yaw = -11, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1.5f}});
-  level->vCam2 =
-      set.Film({.yaw = -4, .pitch = 19, .distance = 5.8f, .offset = {0, 1.1f, 0}, .subject = set.carrier});
-  level->vCam3 = set.Film({.yaw = -24, .pitch = 13, .distance = 6.2f, .offset = {0, 0.4f, 0}});
-  level->vCam4 = set.Film(
-      {.yaw = -8, .pitch = 7, .distance = 7, .offset = {kBatherX / 2, 1.45f, 0}, .subject = set.carrier});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.OnReach(kTakeOff - 0.2f).Add(level, &LevelFiveTest::SecondSequence);
   set.OnReach(kLanding - 0.2f).Add(level, &LevelFiveTest::RollAnimation);
-  set.ToFreezeAt(kStandstill, 0.5f).Add(level, &LevelFiveTest::JointSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFiveTest::JointSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &LevelFiveTest::ActiveRun);
   Event<>& finish = set.OnFinish(kShowers - 0.6f);
   finish.Add(level, &LevelFiveTest::Celebrate);
@@ -186,7 +186,7 @@ void ShowerRoll(Scene& scene) {
   finish.Add(Emitter(*bather.object, effects::Hearts(), {0, 1.9f, 0}), &ParticleSystem::Play);
   set.TurnToCameraAtFinish();
   set.KnockDown(level, 9);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

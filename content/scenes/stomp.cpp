@@ -1,7 +1,9 @@
 #include "levels/scripted/stomp.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/country/vineyard.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/path_tools.h"
 #include "content/kit/set/paths.h"
@@ -19,7 +21,7 @@ using Taluvex::Limb;
 
 // The champion grape stomper catches up with him from behind, and leapfrogs him into her vat.
 constexpr float kSpeed = 4;
-constexpr float kSlowDown = 1.5f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds.
 constexpr float kStandstill = 10;
 constexpr float kClear = 13;
 constexpr float kFinish = 20;
@@ -83,7 +85,7 @@ ParticleEffect Juice() {
           .lifetime = {0.5f, 0.9f},
           .gravity = 10,
           .size = {0.1f, 0.22f},
-          .colors = {kGrape, kGrape.Shaded(1.4f)}};
+          .colors = {places::kGrape, places::kGrape.Shaded(1.4f)}};
 }
 
 Lady BringOnLady(Set& set) {
@@ -100,8 +102,8 @@ Lady BringOnLady(Set& set) {
   look.size = 1.1f;
   look.legwear = Legwear::Trousers;
   look.hair = Hair::Pigtails;
-  look.shirt = Rgb(0xffd23c);
-  look.trousers = look.shoes = kGrape;
+  look.shirt = palette::kGold;
+  look.trousers = look.shoes = places::kGrape;
   lady.figure = MakeFigure(lift, look, LadysMoves(), {.name = "Lady"});
   set.Hazard(lady.figure);
 
@@ -110,7 +112,7 @@ Lady BringOnLady(Set& set) {
   tookOff.Add(Emitter(lady.carrier->object(), effects::Puff(Rgb(0xf3dfb4))), &ParticleSystem::Play);
   Event<>& landed = lady.leap->On("Landed");
   landed.Add(lady.figure.animator, &Animator::SetTrigger, "Stomp");
-  landed.Add(Emitter(*GrapeVat(set.scene, kVat), Juice(), {0, 0.6f, 0}), &ParticleSystem::Play);
+  landed.Add(Emitter(*places::GrapeVat(set.scene, kVat), Juice(), {0, 0.6f, 0}), &ParticleSystem::Play);
   return lady;
 }
 
@@ -180,10 +182,10 @@ std::vector<ostaryn::StuntSequence> Steps(Set& set, Ref<StuntmanBehaviour> stunt
 
 void Stomp(Scene& scene) {
   Set set(scene, {.objective = "Pull your arms down and duck, so that she can leap over you!",
-                  .atmosphere = HarvestSun()});
-  Vineyard(scene);
+                  .atmosphere = places::HarvestSun()});
+  places::Vineyard(scene);
   FilmCrew(scene, {-4.4f, 0, 15.2f}, kVat);
-  Prop(scene, "Finish", props::FinishLine(2.4f), {0, 0, kFinish - 0.5f});
+  FinishLine(scene, {.at = {0, 0, kFinish - 0.5f}, .width = 2.4f});
 
   const auto stunt =
       CastOnSequencer(set, {.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()},
@@ -199,7 +201,7 @@ void Stomp(Scene& scene) {
     cue->Add(stunt, &StuntmanBehaviour::GoToNextSequence);
   }
   // Not on the last step's end, which a second click on the shrinking Continue can bring about early.
-  set.referee->finished.Add(stunt, &StuntmanBehaviour::Run, false);
+  set.OnWin().Add(stunt, &StuntmanBehaviour::Run, false);
   // She catches him from behind, so he goes down on his face.
   const Ref<Rigidbody> torso = set.stuntman.Bone(HumanBone::Spine).Get<Rigidbody>();
   set.OnFall().Add([torso] { Taluvex::Shove(*torso, kForward, 14); });

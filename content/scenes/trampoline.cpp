@@ -1,11 +1,12 @@
 #include "levels/scripted/trampoline.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/places/sports/gym.h"
 #include "content/kit/props/gags/squash.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
+#include "content/kit/star_mesh.h"
 #include "content/scenes/scene_list.h"
 
 namespace level_scenes {
@@ -18,6 +19,7 @@ constexpr float kSpeed = 6;
 constexpr float kTakeOff = 7;
 constexpr float kTrampoline = 10;
 constexpr float kStandstill = 12.75f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kTowers = 13.5f;
 constexpr float kLanding = 16.8f;
 constexpr float kFinish = 19.8f;
@@ -29,9 +31,8 @@ constexpr float kShoulderHeight = 1.2f;
 constexpr float kCheerSpeed = 7;
 
 constexpr Color kTeam = Rgb(0x2f6df0);
-constexpr Color kGold = Rgb(0xffcf33);
 
-BezierPath Flight() {
+BezierPath Course() {
   return paths::Hops(kZero, {{{0, 0, kTakeOff}},
                              {{0, kBedHeight - 0.1f, kTrampoline}, 0.8f},
                              {{0, 0, kLanding}, 1.8f},
@@ -42,7 +43,7 @@ Ref<SceneObject> TrampolineProp(Scene& scene) {
   constexpr float kRadius = 0.95f;
   MeshBuilder model;
   model.Disc({.at = kUp * kBedHeight, .radius = kRadius, .color = Rgb(0x2b2b48)})
-      .Add(StarMesh(0.4f, kGold), {.at = kUp * kBedHeight, .turn = {90, 0, 0}})
+      .Add(StarMesh(0.4f, palette::kGold), {.at = kUp * kBedHeight, .turn = {90, 0, 0}})
       .Torus({.at = kUp * kBedHeight, .radius = kRadius, .thickness = 0.2f, .color = Rgb(0xff5f8f)});
   for (float heading = 30; heading < 360; heading += 60) {
     const Vec3 foot = AngleAxis(heading, kUp) * kForward * kRadius;
@@ -61,7 +62,7 @@ Ref<SceneObject> Podiums(Scene& scene) {
   for (const float x : {-kTowerX, kTowerX}) {
     const shape::Box box{.at = {x, kPodiumHeight / 2 - kBlastHeight, 0},
                          .size = {0.8f, kPodiumHeight, 0.8f},
-                         .color = kGold,
+                         .color = palette::kGold,
                          .round = 0.05f};
     model.Box(box).Add(StarMesh(0.12f, kTeam), {.at = box.at, .scale = {1, 1, 28}});
     Solid(*podiums, box);
@@ -75,14 +76,15 @@ MeshBuilder Carpet() {
   return MeshBuilder()
       .Plane({.at = kUp * 0.01f, .size = {4.6f, 7.4f}, .color = kWhite})
       .Plane({.at = kUp * 0.02f, .size = {4.3f, 7.1f}, .color = Rgb(0x7fb0f5)})
-      .Add(StarMesh(1.3f, kGold), {.at = {0, 0.03f, 1.2f}, .scale = {1, 1, 0.02f}, .turn = {-90, 0, 0}});
+      .Add(StarMesh(1.3f, palette::kGold),
+           {.at = {0, 0.03f, 1.2f}, .scale = {1, 1, 0.02f}, .turn = {-90, 0, 0}});
 }
 
 MeshBuilder PomPom() {
   MeshBuilder model;
   for (int tuft = 0; tuft < 10; ++tuft) {
     const Vec3 at = Euler({tuft % 2 ? 35 : -35, 36 * tuft, 0}) * kForward * 0.075f;
-    model.Sphere({.at = at, .radius = 0.075f, .color = tuft % 3 ? kGold : kWhite, .segments = 5});
+    model.Sphere({.at = at, .radius = 0.075f, .color = tuft % 3 ? palette::kGold : kWhite, .segments = 5});
   }
   return model;
 }
@@ -163,7 +165,7 @@ void CastCheerleaders(Set& set, Level15& level) {
   const Vec3 upper = lower + Vec3(0, kShoulderHeight, 0.06f);
   const Vec3 backRow{0.75f, 0, kFinish - 3.2f};
   const Vec3 frontRow{1.55f, 0, kFinish - 1.6f};
-  level.cher1Path = CastCheerleader(set, level, {lower, backRow, kDarkSkin, Rgb(0x2b2b38)});
+  level.cher1Path = CastCheerleader(set, level, {lower, backRow, kDarkSkin, palette::kInk});
   level.cher3Path = CastCheerleader(set, level, {lower * mirror, backRow * mirror, kFairSkin, Rgb(0xd9622b)});
   level.cher2Path = CastCheerleader(set, level, {upper, frontRow, kFairSkin, Rgb(0xffd45e)});
   level.cher4Path = CastCheerleader(set, level, {upper * mirror, frontRow * mirror, kTanSkin, Rgb(0x5b371f)});
@@ -183,6 +185,14 @@ AnimatorController Moves() {
       .Add("Bow", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, Level15& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = -8, .pitch = 13, .distance = 7.5f, .offset = {0, 0.3f, 1}});
+  level.vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.35f, 0}, .fieldOfView = 32});
+  level.vCam3 =
+      set.Film({.yaw = 184, .pitch = 13, .distance = 8, .offset = {0, 0.3f, 0}, .blendSeconds = 0.9f});
+  level.vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 7.2f, .offset = {0, 0.5f, 0}});
+}
+
 }  // namespace
 
 void Trampoline(Scene& scene) {
@@ -193,22 +203,17 @@ void Trampoline(Scene& scene) {
   Backdrop(scene, "Carpet", Carpet())->transform().SetPosition({0, 0, kFinish - 1.2f});
   const Ref<SceneObject> trampoline = TrampolineProp(scene);
 
-  const auto level = set.Cast<Level15>({.path = Flight(), .speed = kSpeed, .moves = Moves()});
+  const auto level = set.Cast<Level15>({.path = Course(), .speed = kSpeed, .moves = Moves()});
   level->obstacle = Podiums(scene);
   CastCheerleaders(set, *level);
-
-  level->vCam1 = set.Film({.priority = 2, .yaw = -8, .pitch = 13, .distance = 7.5f, .offset = {0, 0.3f, 1}});
-  level->vCam2 = set.Film({.pitch = 3, .distance = 10, .offset = {0, -0.35f, 0}, .fieldOfView = 32});
-  level->vCam3 =
-      set.Film({.yaw = 184, .pitch = 13, .distance = 8, .offset = {0, 0.3f, 0}, .blendSeconds = 0.9f});
-  level->vCam4 = set.Film({.yaw = 180, .pitch = 14, .distance = 7.2f, .offset = {0, 0.5f, 0}});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.OnReach(kTakeOff - 0.2f).Add(level, &Level15::ChangeToJump);
   Event<>& bounce = set.OnReach(kTrampoline - 0.2f);
   bounce.Add(level, &Level15::JumpOffTrampoline);
   bounce.Add([trampoline] { Squash(*trampoline); });
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &Level15::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level15::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &Level15::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level15::Celebrate);
   set.KnockDown(level, 12);

@@ -1,9 +1,11 @@
 #include "levels/scripted/truck_slide.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/town/avenue.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
 #include "content/kit/props/people/onlooker.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/vehicles/road_vehicles.h"
 #include "content/kit/set/camera_swing.h"
 #include "content/kit/set/paths.h"
@@ -20,26 +22,19 @@ using Taluvex::LevelThreeTest;
 /// His and the truck's. Any slower, and the pose would fade before his head is past the bumper.
 constexpr float kSpeed = 7.5f;
 constexpr float kStandstill = 13;
-constexpr float kGap = 0.9f;  // From his hips to the bumper, at the standstill.
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
+constexpr float kGap = 0.9f;       // From his hips to the bumper, at the standstill.
 constexpr float kClearOfTheTruck = kStandstill + kGap + TruckSettings::kLength + 0.8f;
 constexpr float kFinish = 27;
 
 constexpr float kHeadroom = 0.85f;
 constexpr float kUnderside = 1.12f;
 
-void DressTheStreet(Set& set) {
-  places::Avenue(set.scene);
-  Backdrop(set.scene, "Finish", MeshBuilder().Add(props::FinishLine(9), {.at = {0, 0.015f, kFinish - 0.5f}}));
-  FilmCrew(set.scene, {-3.2f, 0, 35}, {0, 0, kStandstill});
-  Onlooker(set, looks::Policeman(), {2, 0, 35}, 195);
-}
-
 /// Cross members and a drive shaft, for the camera that passes beneath them.
 MeshBuilder Chassis() {
-  constexpr Color kSteel = Rgb(0xaab3c2);
   MeshBuilder chassis;
   for (float z = -2.8f; z < 2.8f; z += 0.9f)
-    chassis.Box({.at = {0, kUnderside, z}, .size = {1.9f, 0.04f, 0.2f}, .color = kSteel});
+    chassis.Box({.at = {0, kUnderside, z}, .size = {1.9f, 0.04f, 0.2f}, .color = palette::kSteel});
   return chassis.Box({.at = kUp * kUnderside, .size = {0.2f, 0.06f, 5.6f}, .color = Rgb(0xffa41c)});
 }
 
@@ -54,7 +49,7 @@ void HangBullBar(Set& set, SceneObject& truck) {
   for (int stripe = 0; stripe < kStripes; ++stripe) {
     model.Box({.at = bar.at + kRight * (kStripeWidth * (stripe + 0.5f) - bar.size.x / 2),
                .size = {kStripeWidth, bar.size.y, bar.size.z},
-               .color = stripe % 2 ? Rgb(0xffd21f) : Rgb(0x2b2b38)});
+               .color = stripe % 2 ? palette::kGold : palette::kInk});
   }
   set.Hazard(*Prop(truck, "Bull bar", model), bar);
 }
@@ -101,23 +96,30 @@ Ref<ParticleSystem> SlideSparks(Set& set) {
   return Emitter(set.carrier->object(), sparks, {0, 0.03f, -0.1f});
 }
 
+void PlaceCameras(Set& set, LevelThreeTest& level) {
+  level.vCam1 = set.Film({.priority = 2, .yaw = -7, .pitch = 9, .distance = 8, .offset = {0, 0.45f, 1}});
+  // Level with the bull bar's lower edge, so that whatever looks lower than that is lower.
+  level.vCam2 = set.Film({.yaw = -70, .pitch = -1.5f, .distance = 5.6f, .offset = {0, 0.85f, 0.15f}});
+  // Low and straight behind him, so that it follows him between the wheels.
+  level.vCam3 =
+      set.Film({.yaw = -4, .pitch = -3, .distance = 5.5f, .offset = {0, 0.55f, 0}, .blendSeconds = 1.35f});
+}
+
 }  // namespace
 
 void TruckSlide(Scene& scene) {
   Set set(scene, {.objective = "Get your head, arms and leg down to slide under the truck!",
-                  .atmosphere = {.sunDirection = {-0.7f, -0.65f, 0.25f}}});
-  DressTheStreet(set);
+                  .atmosphere = places::AvenueDay()});
+  places::Avenue(scene);
+  FinishLine(scene, {.at = {0, 0.015f, kFinish - 0.5f}, .width = 9});
+  FilmCrew(scene, {-3.2f, 0, 35}, {0, 0, kStandstill});
+  Onlooker(set, looks::Policeman(), {2, 0, 35}, 195);
 
   const auto level =
       set.Cast<LevelThreeTest>({.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()});
   SendTheTruck(set, *level);
   level->obstacle = set.path->object();
-  level->vCam1 = set.Film({.priority = 2, .yaw = -7, .pitch = 9, .distance = 8, .offset = {0, 0.45f, 1}});
-  // Level with the bull bar's lower edge, so that whatever looks lower than that is lower.
-  level->vCam2 = set.Film({.yaw = -70, .pitch = -1.5f, .distance = 5.6f, .offset = {0, 0.85f, 0.15f}});
-  // Low and straight behind him, so that it follows him between the wheels.
-  level->vCam3 =
-      set.Film({.yaw = -4, .pitch = -3, .distance = 5.5f, .offset = {0, 0.55f, 0}, .blendSeconds = 1.35f});
+  PlaceCameras(set, *level);
 
   const Ref<ParticleSystem> sparks = SlideSparks(set);
   set.OnReach(kStandstill + 0.5f).Add(sparks, &ParticleSystem::Play);
@@ -125,7 +127,7 @@ void TruckSlide(Scene& scene) {
   set.OnFall().Add(sparks, &ParticleSystem::Stop);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelThreeTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelThreeTest::SecondSequence);
   set.OnReach(kClearOfTheTruck).Add(level, &LevelThreeTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelThreeTest::Celebrate);
   set.TurnToCameraAtFinish();
@@ -133,7 +135,7 @@ void TruckSlide(Scene& scene) {
   // To see the truck off down the street.
   SwingOn(set.OnFall(), level->vCam3,
           {.yaw = -172, .pitch = 10, .distance = 5.5f, .offset = kUp * 0.55f, .seconds = 0.7f});
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

@@ -4,6 +4,7 @@
 #include "content/kit/places/town/docks.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/vehicles/road_vehicles.h"
 #include "content/kit/set/paths.h"
 #include "content/kit/set/set.h"
@@ -20,18 +21,20 @@ using Taluvex::LevelSix;
 constexpr float kStart = -14;
 constexpr float kTakeOff = -4.6f;
 constexpr float kStandstill = -1.45f;
+constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kThrough = 1.7f;
 constexpr float kLanding = 4.6f;
 constexpr float kFinish = 12;
 constexpr float kSpeed = 8;
 
 constexpr float kTruckSpeed = 3;
+constexpr float kTrucksSlowDown = 1.5f;
 constexpr float kTruckScale = 0.9f;
 constexpr float kPivotHeight = 1.3f;  // Any lower, and the cabs would tip into each other.
 /// From the middle to each bumper at the standstill. The trucks close it just as the explosion goes off.
 constexpr float kHalfGap = 0.6f;
-/// The seconds at full pace until the standstill. The trucks slow down in 1.5 s, and he in 2.
-constexpr float kSecondsToStandstill = (kStandstill - kStart) / kSpeed - (2 - 1.5f) / 6;
+/// The seconds at full pace until the standstill. The trucks take less long to stop than he does.
+constexpr float kSecondsToStandstill = (kStandstill - kStart) / kSpeed - (kSlowDown - kTrucksSlowDown) / 6;
 constexpr float kTruckStart = kHalfGap + kTruckSpeed * kSecondsToStandstill;
 
 /// Gives the unturned transform at the nose of a truck that comes from `side` of z = 0, which is 1 or -1.
@@ -104,14 +107,22 @@ void CutToHeroShot(Set& set) {
   });
 }
 
+void PlaceCameras(Set& set, LevelSix& level) {
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {6.5f, -0.2f, 0}, .fieldOfView = 38});
+  level.vCam2 =
+      set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 0.85f});
+  level.vCam3 =
+      set.Film({.yaw = 84, .pitch = 9, .distance = 7.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
+}
+
 }  // namespace
 
 void TruckSqueeze(Scene& scene) {
   Set set(scene, {.objective = "Pull your arms and legs in to squeeze between the trucks!",
-                  .atmosphere = DocksAtmosphere()});
-  Docks(scene);
-  Backdrop(scene, "Finish",
-           MeshBuilder().Add(props::FinishLine(), {.at = {kFinish - 0.5f, 0, 0}, .turn = {0, 90, 0}}));
+                  .atmosphere = places::HarbourSundown()});
+  places::Docks(scene);
+  FinishLine(scene, {.at = {kFinish - 0.5f, 0, 0}, .heading = 90});
   FilmCrew(scene, {6, 0, -4.2f}, kZero);
 
   const paths::Leap leap{.takeOff = kTakeOff,
@@ -126,23 +137,16 @@ void TruckSqueeze(Scene& scene) {
   level->truckDuration = kTruckStart / kTruckSpeed;
   level->explosionParticle = Explosion(scene);
   // Its up axis leans away from the trucks, so that a fall throws him clear of the crash.
-  level->obstacle = scene.Create("Rebound");
-  level->obstacle->transform().SetRotation(FromToRotation(kUp, {-0.55f, 1, 0}));
-
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = 90, .pitch = 12, .distance = 25, .offset = {6.5f, -0.2f, 0}, .fieldOfView = 38});
-  level->vCam2 =
-      set.Film({.yaw = 90, .pitch = 3, .distance = 5.6f, .offset = {0, 0.1f, 0}, .blendSeconds = 0.85f});
-  level->vCam3 =
-      set.Film({.yaw = 84, .pitch = 9, .distance = 7.5f, .offset = {0, 0.6f, 0}, .blendSeconds = 1.5f});
+  level->obstacle = Aim(scene, "Rebound", FromToRotation(kUp, {-0.55f, 1, 0}));
+  PlaceCameras(set, *level);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, leap.height, 0}, 2).Add(level, &LevelSix::SecondSequence);
+  set.ToFreezeAt({kStandstill, leap.height, 0}, kSlowDown).Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
   set.KnockDown(level, 15);
   CutToHeroShot(set);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

@@ -1,8 +1,10 @@
 #include "levels/scripted/vehicle_ride.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/indoors/big_top.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/props/vehicles/motorbike.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -29,7 +31,6 @@ constexpr float kStep = 0.25f;  ///< Between the points of a path or of the trac
 
 /// The hoop's half width and half height. It is wide, so that a head that ducks to one side fits too.
 const Vec3 kHoopReach{1.18f, 0.83f, 1};
-constexpr Color kGold = Rgb(0xffc933);
 
 Vec3 TrackAt(float z) {
   const float humps = (z - kHoop) / kHumpLength;
@@ -79,7 +80,7 @@ void Track(Scene& scene) {
       Solid(*solid, trestle);
     }
   }
-  Prop(*solid, "Humps", model.Add(props::FinishLine(), {.at = {0, 0.03f, kFinish - 1.2f}}));
+  Prop(*solid, "Humps", model);
 }
 
 /// Burns alike whichever way up the bike lands.
@@ -113,14 +114,14 @@ Ref<SceneObject> HoopOfFire(Set& set, float height) {
                                  .radius = 0.28f,
                                  .topRadius = 0.1f,
                                  .height = 0.3f,
-                                 .color = kGold})
+                                 .color = palette::kGold})
                           .MirrorX();
   const Ref<SceneObject> hoop = set.scene.Create("Hoop", {0, height, kHoop});
 
   const auto rim = [](int piece) { return AngleAxis(360.f * piece / kPieces, kForward) * kUp * kHoopReach; };
   for (int piece = 0; piece < kPieces; ++piece) {
     const shape::Rod rod{
-        .from = rim(piece), .to = rim(piece + 1), .radius = 0.055f, .color = kGold, .segments = 6};
+        .from = rim(piece), .to = rim(piece + 1), .radius = 0.055f, .color = palette::kGold, .segments = 6};
     model.Limb(rod);
     set.Hazard(*hoop, rod);
     Emitter(*hoop, LickOfFlame(rim(piece)), rim(piece) * 1.1f)->playOnEnable = true;
@@ -155,6 +156,20 @@ void CraneUp(Ref<VirtualCamera> camera) {
   tween::Field(camera, camera->fieldOfView, 32, 1.2f).SetEase(Ease::InOutSine);
 }
 
+void PlaceCameras(Set& set, level11& level) {
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = -9, .pitch = 9, .distance = 10, .offset = {0, 0.1f, 0.6f}, .fieldOfView = 40});
+  // It follows the carrier, so that it does not drop behind the hump when he falls.
+  level.vCam2 = set.Film({.yaw = 182,
+                          .pitch = 3,
+                          .distance = 14,
+                          .offset = {0, 0.5f, 0},
+                          .fieldOfView = 25,
+                          .blendSeconds = 1.7f,
+                          .subject = set.carrier});
+  level.vCam3 = set.Film({.yaw = 222, .pitch = 10, .distance = 7.5f, .offset = {0, 0.3f, 0.2f}});
+}
+
 }  // namespace
 
 void VehicleRide(Scene& scene) {
@@ -162,6 +177,7 @@ void VehicleRide(Scene& scene) {
                   .atmosphere = places::Limelight()});
   places::BigTop(scene, {0, 0, 11});
   Track(scene);
+  FinishLine(scene, {.at = {0, 0.03f, kFinish - 1.2f}});
   FilmCrew(scene, {-5.2f, 0, 16}, {0, 0, kHoop});
 
   const Motorbike bike = MakeMotorbike(scene);
@@ -176,30 +192,19 @@ void VehicleRide(Scene& scene) {
   level->wheels = bike.wheels;
   level->firePrefab = Emitter(*bike.object, Blaze(), {0, 0.45f, 0});
   level->obstacle = HoopOfFire(set, BikeAt(kTakeOff).y + kRise + 1.08f);
-
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -9, .pitch = 9, .distance = 10, .offset = {0, 0.1f, 0.6f}, .fieldOfView = 40});
-  // It follows the carrier, so that it does not drop behind the hump when he falls.
-  level->vCam2 = set.Film({.yaw = 182,
-                           .pitch = 3,
-                           .distance = 14,
-                           .offset = {0, 0.5f, 0},
-                           .fieldOfView = 25,
-                           .blendSeconds = 1.7f,
-                           .subject = set.carrier});
-  level->vCam3 = set.Film({.yaw = 222, .pitch = 10, .distance = 7.5f, .offset = {0, 0.3f, 0.2f}});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
   set.ToFreezeAt(kStandstill, level->slowDownWaitTime).Add(level, &level11::SecondSequence);
   set.OnReach(kLanding - 1.5f).Add(level, &level11::ActiveRun);
   set.OnFinish(kFinish).Add(level, &level11::Celebrate);
-  set.referee->finished.Add(set.stuntman.animator, &Animator::SetBool, "Celebrate", true);
-  set.referee->finished.Add(Emitter(*bike.object, effects::Puff(), {0, 0.1f, -0.8f}), &ParticleSystem::Play);
+  set.CelebrateAtFinish();
+  set.OnWin().Add(Emitter(*bike.object, effects::Puff(), {0, 0.1f, -0.8f}), &ParticleSystem::Play);
   set.KnockDown(level, 0.9f);
   // The script's own push is for the bike. This one drops him on the other side of the track.
   set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kRight, 3); });
   set.OnFall().Add([level] { CraneUp(level->vCam2); });
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

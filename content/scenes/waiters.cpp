@@ -19,6 +19,7 @@ constexpr float kAisle = (Level10::kWaiterOneEndZ + Level10::kWaiterTwoEndZ) / 2
 constexpr float kStart = 10.5f;
 constexpr float kTakeOff = 3;
 constexpr float kStandstill = 0.75f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = -2.6f;
 constexpr float kFinish = -8;
 constexpr float kSpeed = 5;
@@ -128,7 +129,7 @@ void LoadTray(Set& set, Level10& level, SceneObject& waiter, const Service& serv
     const Ref<SceneObject> piece = Prop(*tray, "Dish", dish.model, kUp * (top + dish.height / 2));
     const shape::Box within{.size = {dish.radius * 1.7f, dish.height, dish.radius * 1.7f}};
     level.brokenColliders.push_back(Solid(*piece, within));
-    set.MakeHazard(*set.Sensor(*piece, within));
+    set.SoftHazard(*piece, within);
     HeldBody(*piece, kDishMass)->angularDrag = 0.5f;
     top += dish.height;
   }
@@ -179,8 +180,8 @@ void HireWaiters(Set& set, Level10& level) {
 /// Granny waits by the finish for her cake, which is served if he leaves it whole.
 void BirthdayTable(Set& set, Level10& level) {
   const Vec3 at{kFinish + 2.4f, 0, kAisle + 1.85f};
-  const Ref<SceneObject> table = DiningTable(set.scene, at);
-  level.referenceTrans = table->CreateChild("Place", kUp * kDiningTableHeight)->transform();
+  const Ref<SceneObject> table = places::DiningTable(set.scene, at);
+  level.referenceTrans = table->CreateChild("Place", kUp * places::kDiningTableHeight)->transform();
 
   MeshBuilder cake;
   float top = 0;
@@ -191,10 +192,10 @@ void BirthdayTable(Set& set, Level10& level) {
   // Until then it is kept out of sight, under the floor.
   level.plateRef = Prop(set.scene, "Cake", cake, at + kDown * (top + 1))->transform();
 
-  const Figure granny = DinnerGuest(set.scene, looks::Granny(), at + Vec3(0.55f, 0, 0.85f), -125);
-  set.referee->finished.Add(granny.animator, &Animator::SetBool, "Celebrate", true);
-  set.referee->finished.Add(Emitter(*table, effects::Puff(kCream), {0, 1.1f, 0}), &ParticleSystem::Play);
-  set.referee->finished.Add(Emitter(*table, effects::Hearts(), {0, 1.6f, 0}), &ParticleSystem::Play);
+  const Figure granny = places::DinnerGuest(set.scene, looks::Granny(), at + Vec3(0.55f, 0, 0.85f), -125);
+  set.OnWin().Add(granny.animator, &Animator::SetBool, "Celebrate", true);
+  set.OnWin().Add(Emitter(*table, effects::Puff(kCream), {0, 1.1f, 0}), &ParticleSystem::Play);
+  set.OnWin().Add(Emitter(*table, effects::Hearts(), {0, 1.6f, 0}), &ParticleSystem::Play);
 }
 
 AnimatorController Moves() {
@@ -214,12 +215,21 @@ AnimatorController Moves() {
       .When("Celebrate", clips::Celebrate());
 }
 
+void PlaceCameras(Set& set, Level10& level) {
+  level.vCam1 = set.Film(
+      {.priority = 3, .yaw = -90, .pitch = 16, .distance = 5, .offset = {0.2f, 0.5f, 0}, .fieldOfView = 68});
+  level.vCam2 =
+      set.Film({.yaw = 90, .pitch = 2, .distance = 6.9f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.1f});
+  level.vCam3 =
+      set.Film({.yaw = 79, .pitch = 11, .distance = 8, .offset = {0, 0.45f, 0.05f}, .blendSeconds = 2});
+}
+
 }  // namespace
 
 void Waiters(Scene& scene) {
   Set set(scene, {.objective = "Keep your head out of the cake and your foot out of the jelly!",
-                  .atmosphere = RestaurantAtmosphere()});
-  Restaurant(scene, {0, 0, kAisle});
+                  .atmosphere = places::Candlelight()});
+  places::Restaurant(scene, {0, 0, kAisle});
   FilmCrew(scene, {-4, 0, kAisle + 5}, {0, 0, kAisle});
 
   const paths::Leap leap{.takeOff = -kTakeOff,
@@ -233,19 +243,14 @@ void Waiters(Scene& scene) {
   HireWaiters(set, *level);
   BirthdayTable(set, *level);
   level->obstacle = set.path->object();
-  level->vCam1 = set.Film(
-      {.priority = 3, .yaw = -90, .pitch = 16, .distance = 5, .offset = {0.2f, 0.5f, 0}, .fieldOfView = 68});
-  level->vCam2 =
-      set.Film({.yaw = 90, .pitch = 2, .distance = 6.9f, .offset = {0, 0.1f, 0}, .blendSeconds = 1.1f});
-  level->vCam3 =
-      set.Film({.yaw = 79, .pitch = 11, .distance = 8, .offset = {0, 0.45f, 0.05f}, .blendSeconds = 2});
+  PlaceCameras(set, *level);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, leap.height, kAisle}, 1.5f).Add(level, &Level10::SecondSequence);
+  set.ToFreezeAt({kStandstill, leap.height, kAisle}, kSlowDown).Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);
   set.KnockDown(level, 5);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

@@ -1,9 +1,10 @@
 #include "levels/scripted/wall_run.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/places/town/back_lane.h"
 #include "content/kit/props/gags/dizzy_stars.h"
 #include "content/kit/props/people/film_crew.h"
-#include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/finish_line.h"
 #include "content/kit/set/group.h"
 #include "content/kit/set/set.h"
 #include "content/scenes/scene_list.h"
@@ -17,6 +18,7 @@ using Taluvex::LevelFourTest;
 constexpr float kWall = 1.3f;  ///< The x of its face.
 constexpr float kRunHeight = 2.46f;
 constexpr float kStandstill = 14.4f;
+constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBackInStride = 17.4f;
 constexpr float kFinish = 26;
 
@@ -27,7 +29,7 @@ constexpr float kGrannySpeed = 1.2f;
 constexpr float kGrannySeconds = 40;
 
 /// Up the wall in a curve, level along it, and down again.
-BezierPath OverTheWall() {
+BezierPath Course() {
   return BezierPath({{.straight = true},
                      {.at = {0, 0, 6}},
                      {.at = {kWall, 0.7f, 9}, .roll = 55, .out = Vec3(0, 0.6f, 1)},
@@ -102,7 +104,7 @@ void Broom(Set& set, SceneObject& hand) {
   constexpr Color kStraw = Rgb(0xffd24a);
   const shape::Box head{.at = {0, 0, kNeck + 0.13f}, .size = {1.4f, 0.14f, 0.34f}};
   MeshBuilder model;
-  model.Rod({.from = {0, 0, -0.5f}, .to = {0, 0, kNeck}, .radius = 0.032f, .color = props::kWood})
+  model.Rod({.from = {0, 0, -0.5f}, .to = {0, 0, kNeck}, .radius = 0.032f, .color = palette::kWood})
       .Box({.at = {0, 0, kNeck + 0.02f},
             .size = {1.4f, 0.16f, 0.12f},
             .color = Rgb(0x8a4f28),
@@ -112,7 +114,7 @@ void Broom(Set& set, SceneObject& hand) {
                .size = {0.1f, 0.13f, 0.24f},
                .color = kStraw.Shaded(tuft % 2 ? 1 : 0.9f)});
   }
-  set.MakeHazard(*set.Sensor(*Prop(hand, "Broom", model), head));
+  set.SoftHazard(*Prop(hand, "Broom", model), head);
 }
 
 Figure Granny(Set& set) {
@@ -124,35 +126,38 @@ Figure Granny(Set& set) {
   return granny;
 }
 
+void PlaceCameras(Set& set, LevelFourTest& level) {
+  level.startCam =
+      set.Film({.priority = 2, .yaw = 6, .pitch = 12, .distance = 8.5f, .offset = {0, 0.2f, 1.5f}});
+  level.vCam1 = set.Film({.yaw = 5, .pitch = 6, .distance = 5.8f, .offset = {-0.1f, -0.2f, 0}});
+  level.vCam2 = set.Film({.yaw = 168, .pitch = 6, .distance = 6, .offset = {0, 0.35f, 0}});
+}
+
 }  // namespace
 
 void WallRun(Scene& scene) {
   Set set(scene, {.objective = "Lift your hanging arm and leg clear of Granny's broom!",
-                  .atmosphere = {.horizon = Rgb(0xffeedd), .sunDirection = {0.5f, -0.75f, 0.3f}}});
+                  .atmosphere = places::WashingDay()});
   places::BackLane(scene, kWall);
-  Backdrop(scene, "Finish", MeshBuilder().Add(props::FinishLine(2.4f), {.at = {0, 0.01f, kFinish - 0.5f}}));
+  FinishLine(scene, {.at = {0, 0.01f, kFinish - 0.5f}, .width = 2.4f});
   FilmCrew(scene, {-3.4f, 0, 35}, {0, 0, kStandstill});
 
-  const auto level = set.Cast<LevelFourTest>({.path = OverTheWall(), .moves = Moves()});
+  const auto level = set.Cast<LevelFourTest>({.path = Course(), .moves = Moves()});
   const Figure granny = Granny(set);
   level->obstacle = granny.object;
   level->grannyTransform = granny.object->transform();
   level->grannyAnimator = granny.animator;
   level->grannyDuration = kGrannySeconds;
   level->grannyDistance = kGrannyStart.z - kGrannySpeed * kGrannySeconds;
-  level->successTarget = Group(scene, {set.stuntman.bones[HumanBone::Hips], granny.object->transform()});
-
-  level->startCam =
-      set.Film({.priority = 2, .yaw = 6, .pitch = 12, .distance = 8.5f, .offset = {0, 0.2f, 1.5f}});
-  level->vCam1 = set.Film({.yaw = 5, .pitch = 6, .distance = 5.8f, .offset = {-0.1f, -0.2f, 0}});
-  level->vCam2 = set.Film({.yaw = 168, .pitch = 6, .distance = 6, .offset = {0, 0.35f, 0}});
+  level->successTarget = Group(scene, {set.Hips(), granny.object->transform()});
   set.posing->isAngularOffsetExist = true;
+  PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, 1.5f).Add(level, &LevelFourTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFourTest::SecondSequence);
   set.OnReach(kBackInStride).Add(level, &LevelFourTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFourTest::Celebrate);
   set.KnockDown(level, 5);
-  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
+  DizzyAfterFall(set);
 }
 
 }  // namespace level_scenes

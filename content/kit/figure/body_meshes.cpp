@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/kit/figure/head_mesh.h"
+#include "content/kit/star_mesh.h"
 #include "platform/engine/engine_state.h"
 #include "platform/math/scalar.h"
 

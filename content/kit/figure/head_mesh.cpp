@@ -1,5 +1,7 @@
 #include "content/kit/figure/head_mesh.h"
 
+#include "content/kit/star_mesh.h"
+
 namespace kit {
 namespace {
 
@@ -211,14 +213,6 @@ HeadExtent ExtentOfHead(const Look& look) {
     case Headgear::ShowerCap: return {kHairRadius, 0.31f};
     default: return {kHairRadius + 0.005f, kHelmetRadius};
   }
-}
-
-MeshBuilder StarMesh(float radius, Color color) {
-  std::vector<Vec2> outline;
-  for (int corner = 0; corner < 10; ++corner) {
-    outline.push_back(AngleAxis(36.f * corner, kForward) * kUp * (corner % 2 == 0 ? radius : 0.45f * radius));
-  }
-  return MeshBuilder().Extrude({.outline = outline, .depth = 0.03f, .color = color});
 }
 
 }  // namespace kit

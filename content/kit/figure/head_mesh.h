@@ -15,7 +15,4 @@ struct HeadExtent {
 };
 HeadExtent ExtentOfHead(const Look& look);
 
-/// A flat five-pointed star that faces +z, the emblem of helmets and shirts.
-MeshBuilder StarMesh(float radius, Color color);
-
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "content/kit/figure/skeleton.h"
@@ -18,6 +19,7 @@ enum class Mood { Happy, Wicked };
 inline constexpr Color kFairSkin = Rgb(0xffcfa6);
 inline constexpr Color kTanSkin = Rgb(0xe3a574);
 inline constexpr Color kDarkSkin = Rgb(0x9c6238);
+inline constexpr std::array kSkins{kFairSkin, kTanSkin, kDarkSkin};
 
 /// What a figure looks like. A dress is a skirt in the colour of the shirt.
 struct Look {

@@ -33,6 +33,18 @@ Ref<SceneObject> Backdrop(Scene& scene, std::string name, const MeshBuilder& mod
   return backdrop;
 }
 
+Ref<SceneObject> Glowing(Scene& scene, std::string name, const MeshBuilder& model) {
+  const Ref<SceneObject> backdrop = Backdrop(scene, std::move(name), model);
+  backdrop->Get<MeshRenderer>()->unlit = true;
+  return backdrop;
+}
+
+Ref<SceneObject> Aim(Scene& scene, std::string name, Quat rotation) {
+  const Ref<SceneObject> aim = scene.Create(std::move(name));
+  aim->transform().SetRotation(rotation);
+  return aim;
+}
+
 Ref<SceneObject> Ground(Scene& scene, Color color) {
   constexpr float kWidth = 600;
   const auto ground = Backdrop(scene, "Ground", MeshBuilder().Plane({.size = Vec2(kWidth), .color = color}));

@@ -21,6 +21,12 @@ Ref<SceneObject> Prop(SceneObject& parent, std::string name, const MeshBuilder& 
 /// Shows `model` without a shadow of its own, which suits floors, markings and whatever is far away.
 Ref<SceneObject> Backdrop(Scene& scene, std::string name, const MeshBuilder& model);
 
+/// A backdrop that gives off its own light, such as a moon or a neon sign.
+Ref<SceneObject> Glowing(Scene& scene, std::string name, const MeshBuilder& model);
+
+/// An unseen object, by whose axes a level script aims a push.
+Ref<SceneObject> Aim(Scene& scene, std::string name, Quat rotation);
+
 /// A wide floor at height 0 that bodies come to rest on. Markings go 0.01 above it and upwards.
 Ref<SceneObject> Ground(Scene& scene, Color color);
 

@@ -26,7 +26,7 @@ Ref<StuntmanBehaviour> CastOnSequencer(Set& set, const Role& role, const Limbs& 
     SceneObject& hitBox = *rig.hitBoxs[index];
     sequencer->_stuntmanLimbs.push_back(LimbOf(rig, limbs[index], hitBox));
     // The set takes no drags after Continue, while the limbs stay open until a later step.
-    set.hud.continueButton->onClick.Add(Ref(&MarkerOf(hitBox.transform())), &SceneObject::SetActive, false);
+    set.OnContinue().Add(Ref(&MarkerOf(hitBox.transform())), &SceneObject::SetActive, false);
   }
   sequencer->_effectorManagerReference = set.posing;
   sequencer->_animator = set.stuntman.animator;

@@ -79,7 +79,7 @@ Set::Set(Scene& scene, SetSettings settings)
   posing->leftObject = hud.leftArrow;
   posing->rightObject = hud.rightArrow;
   // Hit boxes outlast their markers, and must not be dragged unseen.
-  hud.continueButton->onClick.Add(posing, &Component::SetEnabled, false);
+  OnContinue().Add(posing, &Component::SetEnabled, false);
   OnFall().Add(posing, &Component::SetEnabled, false);
 }
 
@@ -91,7 +91,7 @@ SceneObject& Set::BringOnStuntman(const Role& role) {
   stuntman = MakeFigure(carrier->object(), role.look, role.moves, {.name = "Stuntman", .posable = true});
   for (const Ref<Collider>& collider : stuntman.colliders) collider->object().tag = kBodyTag;
   AddCueProbe();
-  referee->finished.Add(Emitter(carrier->object(), effects::Confetti(), {0, 1, 0}), &ParticleSystem::Play);
+  OnWin().Add(Emitter(carrier->object(), effects::Confetti(), {0, 1, 0}), &ParticleSystem::Play);
   return *stuntman.object;
 }
 
@@ -138,7 +138,7 @@ Ref<VirtualCamera> Set::Film(const Framing& framing) {
   const Ref<VirtualCamera> camera = scene.Create("Virtual Camera")->Add<VirtualCamera>();
   camera->transform().SetRotation(Euler({framing.pitch, framing.yaw, 0}));
   camera->priority = framing.priority;
-  camera->follow = framing.subject ? framing.subject : stuntman.animator->Bone(HumanBone::Hips);
+  camera->follow = framing.subject ? framing.subject : Hips();
   camera->followOffset = framing.offset;
   camera->distance = framing.distance;
   camera->fieldOfView = framing.fieldOfView;
@@ -155,14 +155,18 @@ Event<>& Set::ToFreezeAt(Vec3 point, float slowSeconds) {
 
 Event<>& Set::OnFinish(Vec3 point) {
   OnReach(point).Add(referee, &Referee::CallFinish);
-  return referee->finished;
+  return OnWin();
 }
 
 void Set::TurnToCameraAtFinish() {
-  referee->finished.Add([figure = stuntman.object] {
+  OnWin().Add([figure = stuntman.object] {
     const Vec3 toCamera = Camera::Main()->transform().Position() - figure->transform().Position();
     tween::LookAt(figure->transform(), figure->transform().Position() + toCamera * Vec3(1, 0, 1), 0.6f);
   });
+}
+
+void Set::CelebrateAtFinish() {
+  OnWin().Add(stuntman.animator, &Animator::SetBool, "Celebrate", true);
 }
 
 Event<>& Set::CueAt(float distance) {

@@ -70,6 +70,8 @@ class Set {
   void FillRig(Taluvex::Rig& rig, const Taluvex::Limbs& handles);
 
   Ref<VirtualCamera> Film(const Framing& framing);
+  /// The part of him that cameras follow, on his feet or fallen.
+  Ref<Transform> Hips() const { return stuntman.bones[HumanBone::Hips]; }
 
   // Cues are triggers that his carrier sets off, once, and not after a fall. Their places are z coordinates
   // on a path that heads along z, or else points near the path.
@@ -89,6 +91,8 @@ class Set {
 
   /// Makes him turn to the camera when he has won, for a level whose last camera is behind him.
   void TurnToCameraAtFinish();
+  /// Sets his "Celebrate" when he has won, for a level whose script leaves his animation as it is.
+  void CelebrateAtFinish();
 
   /// A trigger on `owner` that notices the first touch of the stuntman's body.
   template <class Shape>
@@ -100,12 +104,21 @@ class Set {
   template <class Shape>
   void Hazard(SceneObject& owner, const Shape& shape) {
     Solid(owner, shape);
+    SoftHazard(owner, shape);
+  }
+  /// Makes any touch of such a shape a fall, but lets his body pass through it.
+  template <class Shape>
+  void SoftHazard(SceneObject& owner, const Shape& shape) {
     MakeHazard(*Sensor(owner, shape));
   }
   /// Makes any touch of a co-actor's body a fall. Nothing bounces off it.
   void Hazard(const Figure& figure);
   void MakeHazard(Taluvex::GenericTrigger& sensor);
 
+  /// Raised by every click on Continue.
+  Event<>& OnContinue() { return hud.continueButton->onClick; }
+  /// Raised once, when the stunt is won.
+  Event<>& OnWin() { return referee->finished; }
   /// Raised once, at the first touch of any hazard.
   Event<>& OnFall() { return referee->fell; }
   /// The usual wiring of that: he goes limp and is pushed with `force`.

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/beach.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 constexpr Color kSand = Rgb(0xefd59c);
 constexpr Color kDriftwood = Rgb(0xc79a68);
-constexpr std::array kPaints{Rgb(0x2fb5e8), Rgb(0xffc933), Rgb(0xff8fb1), Rgb(0x3fcf9a)};
+constexpr std::array kPaints{Rgb(0x2fb5e8), palette::kGold, Rgb(0xff8fb1), Rgb(0x3fcf9a)};
 
 MeshBuilder Sandcastle() {
   const Color damp = Rgb(0xe2b873);
@@ -23,11 +25,7 @@ MeshBuilder Sandcastle() {
   return castle.MirrorX()
       .Box({.at = {0, 0.17f, 0}, .size = {1.1f, 0.34f, 0.8f}, .color = damp})
       .Cone({.at = {0, 0.45f, 0}, .radius = 0.28f, .topRadius = 0.2f, .height = 0.4f, .color = damp})
-      .Rod({.to = kUp * 0.9f, .radius = 0.012f})
-      .Extrude({.at = kUp * 0.9f,
-                .outline = {{0, 0}, {0.26f, -0.08f}, {0, -0.16f}},
-                .depth = 0.01f,
-                .color = kPaints[0]});
+      .Add(props::Pennant({.height = 0.9f, .flag = {0.26f, 0.16f}, .color = kPaints[0], .pole = kWhite}));
 }
 
 MeshBuilder Hut(Color paint) {
@@ -75,8 +73,7 @@ MeshBuilder Flotsam(float shore) {
   };
   const MeshBuilder shell =
       MeshBuilder().Dome({.size = {0.17f, 0.06f, 0.13f}, .color = Rgb(0xffe6ea), .segments = 5});
-  const MeshBuilder starfish =
-      MeshBuilder().Add(StarMesh(0.16f, Rgb(0xff8a5c)), {.at = kUp * 0.02f, .turn = {-90, 0, 0}});
+  const MeshBuilder starfish = props::Starfish(Rgb(0xff8a5c));
   return props::Scatter(shell, all(110)).Add(props::Scatter(starfish, all(36)));
 }
 
@@ -122,6 +119,10 @@ void BathingBeach(Scene& scene, const BathingBeachLayout& layout) {
       .Add(Parasol(kPaints[2]), {.at = {2.6f, 0, layout.showers + 2}})
       .Add(Parasol(kPaints[3]), {.at = {-5.5f, 0, layout.showers + 1}});
   Prop(scene, "Resort", resort);
+}
+
+Atmosphere SeasideSun() {
+  return {.skyTop = Rgb(0x1fa9f2), .sunDirection = {0.35f, -0.85f, 0.45f}};
 }
 
 }  // namespace kit::places

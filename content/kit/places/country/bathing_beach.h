@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/atmosphere.h"
 #include "platform/scene/scene.h"
 
 namespace kit::places {
@@ -13,5 +14,7 @@ struct BathingBeachLayout {
 
 /// An old-fashioned resort, with striped huts and parasols.
 void BathingBeach(Scene& scene, const BathingBeachLayout& layout);
+
+Atmosphere SeasideSun();
 
 }  // namespace kit::places

@@ -1,42 +1,22 @@
 #include "content/kit/places/country/tropical_island.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/beach.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/drawables/mesh_renderer.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
 
 constexpr Color kSand = Rgb(0xf2d596);
 constexpr Color kPink = Rgb(0xff6fa5);
-constexpr Color kYellow = Rgb(0xffc933);
 constexpr Color kTeal = Rgb(0x19b8b0);
 constexpr Color kDarkWood = Rgb(0x6b4226);
 constexpr float kShoreX = -6.5f;
 
-MeshBuilder Palm() {
-  const Vec3 bend{0.15f, 2.2f, 0};
-  const Vec3 top{0.7f, 4.4f, 0};
-  return MeshBuilder()
-      .Limb({.from = kZero,
-             .to = bend,
-             .radius = 0.22f,
-             .endRadius = 0.17f,
-             .color = props::kPalmBark,
-             .segments = 6})
-      .Rod({.from = bend,
-            .to = top,
-            .radius = 0.17f,
-            .endRadius = 0.12f,
-            .color = props::kPalmBark,
-            .segments = 6})
-      .Add(props::PalmCrown(), {.at = top});
-}
-
 MeshBuilder Torch() {
   return MeshBuilder()
-      .Rod({.to = {0, 1.5f, 0}, .radius = 0.035f, .color = props::kWood, .segments = 5})
+      .Rod({.to = {0, 1.5f, 0}, .radius = 0.035f, .color = palette::kWood, .segments = 5})
       .Cone({.at = {0, 1.55f, 0},
              .radius = 0.05f,
              .topRadius = 0.12f,
@@ -45,7 +25,7 @@ MeshBuilder Torch() {
              .segments = 6})
       .Lathe({.at = {0, 1.65f, 0},
               .profile = {{0, 0}, {0.12f, 0.12f}, {0, 0.45f}},
-              .color = kYellow,
+              .color = palette::kGold,
               .segments = 6});
 }
 
@@ -72,7 +52,7 @@ MeshBuilder SurfShack() {
       .Box({.at = {0, 1.6f, 1.5f}, .size = {2.2f, 1, 0.1f}, .color = Rgb(0x24506a)})
       .Cone({.at = {0, 3.3f, 0}, .radius = 3.4f, .height = 1.6f, .color = Rgb(0xe0b257), .segments = 8});
   for (const float x : {-1.6f, 1.6f}) {
-    shack.Add(props::Surfboard(x < 0 ? kPink : kYellow), {.at = {x, 1, 1.7f}, .turn = {80, 0, 0}});
+    shack.Add(props::Surfboard(x < 0 ? kPink : palette::kGold), {.at = {x, 1, 1.7f}, .turn = {80, 0, 0}});
   }
   return shack;
 }
@@ -84,11 +64,11 @@ MeshBuilder BeachLitter() {
     litter.Plane(
         {.at = {0, 0.01f, stripe * 0.2f}, .size = {0.7f, 0.2f}, .color = stripe % 2 ? kWhite : kTeal});
   }
-  for (const Vec3 at : {Vec3(-0.7f, 0.01f, -0.5f), Vec3(0.5f, 0.01f, -0.35f), Vec3(-0.8f, 0.01f, 1.5f)}) {
-    litter.Add(StarMesh(0.17f, kPink), {.at = at, .turn = {-90, at.z * 70, 0}});
+  for (const Vec3 at : {Vec3(-0.7f, 0, -0.5f), Vec3(0.5f, 0, -0.35f), Vec3(-0.8f, 0, 1.5f)}) {
+    litter.Add(props::Starfish(kPink), {.at = at, .turn = {0, at.z * 70, 0}});
   }
   return litter.Torus(
-      {.at = {0, 0.07f, 1}, .radius = 0.2f, .thickness = 0.14f, .color = kYellow, .segments = 12});
+      {.at = {0, 0.07f, 1}, .radius = 0.2f, .thickness = 0.14f, .color = palette::kGold, .segments = 12});
 }
 
 MeshBuilder SeaAndBoardwalk() {
@@ -109,29 +89,7 @@ MeshBuilder SeaAndBoardwalk() {
 
 }  // namespace
 
-MeshBuilder props::PalmCrown() {
-  MeshBuilder crown;
-  for (int frond = 0; frond < 7; ++frond) {
-    const Vec3 turn{frond % 2 ? 22 : -2, frond * 360 / 7, 0};
-    crown.Ellipsoid({.at = Euler(turn) * kForward * 0.85f + kUp * 0.15f,
-                     .size = {0.55f, 0.14f, 1.9f},
-                     .turn = turn,
-                     .color = kLeafGreen.Shaded(frond % 2 ? 0.88f : 1),
-                     .segments = 6});
-  }
-  for (const float z : {-0.17f, 0.17f}) {
-    crown.Sphere({.at = {0.1f, -0.15f, z}, .radius = 0.15f, .color = kDarkWood, .segments = 6});
-  }
-  return crown;
-}
-
-MeshBuilder props::Surfboard(Color paint, Vec3 size) {
-  return MeshBuilder()
-      .Ellipsoid({.size = size, .color = paint, .segments = 14})
-      .Ellipsoid({.size = size * Vec3(0.3f, 1.15f, 0.97f), .segments = 8});
-}
-
-Atmosphere places::IslandSunset() {
+Atmosphere IslandSunset() {
   return {.skyTop = Rgb(0x8a5fd6),
           .horizon = Rgb(0xffb08a),
           .sunDirection = {0.7f, -0.6f, -0.1f},
@@ -142,14 +100,14 @@ Atmosphere places::IslandSunset() {
           .hazeEnd = 220};
 }
 
-void places::TropicalIsland(Scene& scene) {
+void TropicalIsland(Scene& scene) {
   Ground(scene, kSand);
   Backdrop(scene, "Sea", SeaAndBoardwalk());
   const shape::Dome sun{.at = {-45, 1.1f, 15}, .size = {1, 4, 8}, .color = Rgb(0xfff08a), .segments = 24};
-  Backdrop(scene, "Sun", MeshBuilder().Dome(sun))->Get<MeshRenderer>()->unlit = true;
+  Glowing(scene, "Sun", MeshBuilder().Dome(sun));
 
   MeshBuilder island;
-  const MeshBuilder palm = Palm();
+  const MeshBuilder palm = props::Palm();
   for (const Vec3 at : {Vec3(4, 0, -8), Vec3(-4.5f, 0, -5), Vec3(3.6f, 0, 3), Vec3(-4, 0, 31), Vec3(4, 0, 37),
                         Vec3(-3, 0, 42)}) {
     island.Add(palm, {.at = at, .turn = {0, at.z * 40, 0}}).Add(props::Bush(), {.at = at + kBack});
@@ -163,4 +121,4 @@ void places::TropicalIsland(Scene& scene) {
   Prop(scene, "Island", island.Add(SurfShack(), {.at = {0, 0, -17}}));
 }
 
-}  // namespace kit
+}  // namespace kit::places

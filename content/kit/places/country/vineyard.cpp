@@ -1,10 +1,11 @@
 #include "content/kit/places/country/vineyard.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
 
 constexpr Color kVine = Rgb(0x5aa63c);
@@ -23,7 +24,7 @@ MeshBuilder VineRow(bool hasFruit) {
   const MeshBuilder bunch = Bunch();
   for (int plant = 0; plant < 13; ++plant) {
     const float z = plant * 2.4f - 18;
-    row.Box({.at = {0, 0.4f, z}, .size = {0.1f, 0.8f, 0.1f}, .color = props::kWood.Shaded(0.7f)})
+    row.Box({.at = {0, 0.4f, z}, .size = {0.1f, 0.8f, 0.1f}, .color = palette::kWood.Shaded(0.7f)})
         .Ellipsoid({.at = {0, 1, z},
                     .size = {0.8f, 0.9f, 3},
                     .color = kVine.Shaded(plant % 2 ? 1 : 1.12f),
@@ -58,7 +59,7 @@ MeshBuilder Villa() {
   }
   return villa.MirrorX()
       .Box({.at = {0, 2.4f, -3}, .size = {10, 4.8f, 6}, .color = plaster})
-      .Box({.at = {0, 1.2f, 0}, .size = {1.5f, 2.4f, 0.1f}, .color = props::kWood})
+      .Box({.at = {0, 1.2f, 0}, .size = {1.5f, 2.4f, 0.1f}, .color = palette::kWood})
       .Extrude({.at = {0, 4.8f, -3},
                 .outline = {{-5.6f, 0}, {5.6f, 0}, {0, 1.8f}},
                 .depth = 6.8f,
@@ -92,7 +93,7 @@ void Vineyard(Scene& scene) {
 Ref<SceneObject> GrapeVat(Scene& scene, Vec3 at) {
   MeshBuilder vat;
   vat.Lathe({.profile = {{1.05f, 0}, {1.15f, 0.65f}, {1.05f, 0.65f}, {1.03f, 0.45f}},
-             .color = props::kWood,
+             .color = palette::kWood,
              .segments = 14})
       .Disc({.at = {0, 0.5f, 0}, .radius = 1.06f, .color = kGrape.Shaded(0.8f)});
   for (const float height : {0.15f, 0.5f}) {
@@ -102,11 +103,8 @@ Ref<SceneObject> GrapeVat(Scene& scene, Vec3 at) {
                .color = Rgb(0x5b5560),
                .segments = 14});
   }
-  constexpr float kGoldenAngle = 137.5f;
   for (int grape = 1; grape <= 36; ++grape) {
-    const Vec3 place =
-        Euler({0, grape * kGoldenAngle, 0}) * kForward * (0.155f * std::sqrt(static_cast<float>(grape)));
-    vat.Sphere({.at = place + kUp * 0.54f,
+    vat.Sphere({.at = props::SunflowerSpot(grape, 0.155f) + kUp * 0.54f,
                 .radius = 0.13f,
                 .color = kGrape.Shaded(1 + grape % 3 * 0.15f),
                 .segments = 6});
@@ -116,4 +114,4 @@ Ref<SceneObject> GrapeVat(Scene& scene, Vec3 at) {
   return object;
 }
 
-}  // namespace kit
+}  // namespace kit::places

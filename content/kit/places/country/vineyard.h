@@ -4,7 +4,7 @@
 #include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/scene.h"
 
-namespace kit {
+namespace kit::places {
 
 inline constexpr Color kGrape = Rgb(0x7b3fb0);
 
@@ -17,4 +17,4 @@ void Vineyard(Scene& scene);
 /// A solid tub full of grapes, 2.3 m across and 0.65 m high.
 Ref<SceneObject> GrapeVat(Scene& scene, Vec3 at);
 
-}  // namespace kit
+}  // namespace kit::places

@@ -1,10 +1,12 @@
 #include "content/kit/places/gardens/party_garden.h"
 
 #include <array>
-#include <cmath>
 
-#include "content/kit/props/scenery/bunting.h"
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/scatter.h"
+#include "content/kit/props/scenery/tiles.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -13,7 +15,8 @@ namespace {
 constexpr Color kLawn = Rgb(0x86d066);
 constexpr Color kHedge = Rgb(0x2f8f5b);
 constexpr Color kBlossom = Rgb(0xc9a0f0);
-constexpr std::array kPartyColors{Rgb(0xff5fa2), Rgb(0xffd23f), Rgb(0x22c7d6), Rgb(0xff8a2a), Rgb(0x9b5de5)};
+constexpr std::array kPartyColors{Rgb(0xff5fa2), palette::kGold, Rgb(0x22c7d6), palette::kOrange,
+                                  Rgb(0x9b5de5)};
 
 /// A hedge along x, 36 m long, with bunting above it.
 MeshBuilder Hedge() {
@@ -36,11 +39,7 @@ MeshBuilder Present(std::size_t color) {
       .Box({.at = kUp * 0.25f, .size = {0.1f, 0.52f, 0.52f}})
       .Box({.at = kUp * 0.25f, .size = {0.52f, 0.52f, 0.1f}});
   for (const Vec3 at : {Vec3(-0.3f, 1.7f, 0.1f), Vec3(0.05f, 2.1f, -0.2f), Vec3(0.3f, 1.75f, 0.25f)}) {
-    present.Rod({.from = kUp * 0.5f, .to = at, .radius = 0.008f, .segments = 3})
-        .Ellipsoid({.at = at,
-                    .size = {0.45f, 0.55f, 0.45f},
-                    .color = kPartyColors[++color % kPartyColors.size()],
-                    .segments = 10});
+    present.Add(props::Balloon(kUp * 0.5f, at, kPartyColors[++color % kPartyColors.size()]));
   }
   return present;
 }
@@ -58,35 +57,17 @@ MeshBuilder CakeTable() {
 MeshBuilder PicnicBlanket() {
   constexpr float kCheck = 0.5f;
   constexpr std::array kWeave{Rgb(0xfffaf0), Rgb(0xbfe4f7), Rgb(0x7cc4ee)};
-  MeshBuilder blanket;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 6; ++column) {
-      blanket.Plane({.at = Vec3(column - 2.5f, 0, row - 4.5f) * kCheck,
-                     .size = Vec2(kCheck),
-                     .color = kWeave[row % 2 + column % 2]});
-    }
-  }
-  return blanket;
+  return props::Tiles({6, 10}, Vec2(kCheck),
+                      [&](int column, int row) { return kWeave[row % 2 + column % 2]; });
 }
 
-MeshBuilder Daisy(Color petals) {
-  MeshBuilder daisy;
-  for (float heading = 0; heading < 360; heading += 72) {
-    daisy.Disc(
-        {.at = Euler({0, heading, 0}) * kForward * 0.07f, .radius = 0.05f, .color = petals, .segments = 5});
-  }
-  return daisy.Disc({.at = kUp * 0.01f, .radius = 0.04f, .color = kPartyColors[1], .segments = 5});
-}
-
-/// Daisies in a sunflower's spiral, which scatters them evenly and without rows, to 12 m from the origin.
+/// To 12 m from the origin.
 MeshBuilder Daisies() {
-  constexpr float kGoldenAngle = 137.5f;
-  const std::array daisies{Daisy(kWhite), Daisy(kWhite), Daisy(Rgb(0xffa8cf))};
+  const std::array daisies{props::Daisy(), props::Daisy(), props::Daisy(Rgb(0xffa8cf))};
   MeshBuilder meadow;
-  for (int daisy = 0; daisy < 220; ++daisy) {
-    const Vec3 turn{0, daisy * kGoldenAngle, 0};
-    meadow.Add(daisies[daisy % daisies.size()],
-               {.at = Euler(turn) * kForward * (0.8f * std::sqrt(daisy + 0.5f)), .turn = turn});
+  for (int index = 0; index < 220; ++index) {
+    meadow.Add(daisies[index % daisies.size()],
+               {.at = props::SunflowerSpot(index, 0.8f), .turn = {0, 50 * index, 0}});
   }
   return meadow;
 }
@@ -96,8 +77,11 @@ MeshBuilder RopeTree(Vec3 ropeEnd) {
   const Vec3 foot{ropeEnd.x - 4.2f, 0, ropeEnd.z + 0.6f};
   return MeshBuilder()
       .Add(props::Tree(kBlossom), {.at = foot, .scale = Vec3(1.4f)})
-      .Limb(
-          {.from = foot + kUp * 2.4f, .to = knot, .radius = 0.16f, .endRadius = 0.07f, .color = props::kWood})
+      .Limb({.from = foot + kUp * 2.4f,
+             .to = knot,
+             .radius = 0.16f,
+             .endRadius = 0.07f,
+             .color = palette::kWood})
       .Ellipsoid({.at = knot + Vec3(-0.2f, 0.25f, 0), .size = {1.3f, 0.6f, 1}, .color = kBlossom})
       .Rod({.from = knot, .to = ropeEnd + kUp * 0.2f, .radius = 0.015f, .segments = 4});
 }
@@ -124,6 +108,10 @@ void PartyGarden(Scene& scene, Vec3 ropeEnd) {
   for (const Vec3 at : {Vec3(-2.4f, 0, 3.5f), Vec3(-1.7f, 0, 7.5f), Vec3(-5.5f, 0, 19), Vec3(-6, 0, 4)})
     party.Add(Present(color++), {.at = at, .turn = {0, at.z * 40, 0}});
   Prop(scene, "Party", party);
+}
+
+Atmosphere PartyAfternoon() {
+  return {.skyTop = Rgb(0x6f8ff0), .horizon = Rgb(0xffd9c0), .sunDirection = {-0.6f, -0.7f, -0.3f}};
 }
 
 }  // namespace kit::places

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "content/kit/palette.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/scatter.h"
 #include "content/kit/props/scenery/street.h"
+#include "content/kit/props/scenery/tiles.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -66,7 +68,7 @@ std::vector<Ref<Rigidbody>> WalledGarden(Scene& scene, float wallZ) {
   Ground(scene, Rgb(0x7fd162));
   MeshBuilder grounds = props::Hills(Rgb(0x6cc070));
   grounds.Add(props::Paving({3, wallZ - kHouse}, 1, Rgb(0xeedcb4)), {.at = {0, 0, (kHouse + wallZ) / 2}})
-      .Add(props::Scatter(props::Tuft(props::kLeafGreen),
+      .Add(props::Scatter(props::Tuft(palette::kLeafGreen),
                           {.at = {0, 0, wallZ + 7}, .size = {9, 12}, .count = 60}))
       .Add(props::Building({.paint = Rgb(0xffd9e2), .floors = 2, .width = 16}), {.at = {0, 0, kHouse}})
       .Wedge({.at = {0, 6.9f, kHouse - 1.5f},
@@ -82,10 +84,14 @@ std::vector<Ref<Rigidbody>> WalledGarden(Scene& scene, float wallZ) {
   MeshBuilder trees;
   for (const Vec3 at : {Vec3(-6, 0, -20), Vec3(-7, 0, -13), Vec3(-7.5f, 0, -3), Vec3(-5, 0, 4),
                         Vec3(-8, 0, 19), Vec3(-3, 0, 25), Vec3(5, 0, 22)}) {
-    trees.Add(props::Tree(at.x < -6.5f ? Rgb(0xffb3d1) : props::kLeafGreen), {.at = at + kForward * wallZ});
+    trees.Add(props::Tree(at.x < -6.5f ? Rgb(0xffb3d1) : palette::kLeafGreen), {.at = at + kForward * wallZ});
   }
   Prop(scene, "Trees", trees);
   return Wall(scene, wallZ);
+}
+
+Atmosphere GardenDay() {
+  return {.sunDirection = {-0.6f, -0.85f, 0.15f}};
 }
 
 }  // namespace kit::places

@@ -1,10 +1,12 @@
 #include "content/kit/places/gardens/wedding_garden.h"
 
 #include <array>
-#include <cmath>
 
 #include "content/kit/figure/look.h"
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -46,7 +48,6 @@ MeshBuilder Chair() {
 /// Someone to sit on a `Chair`, in a hat to match the outfit. Neighbouring numbers look different.
 MeshBuilder Guest(std::size_t number) {
   constexpr std::array kOutfits{Rgb(0xffd76a), Rgb(0x7fc4f2), Rgb(0xff9fc2), Rgb(0x8fdcc0), Rgb(0x6a5fb0)};
-  constexpr std::array kSkins{kFairSkin, kTanSkin, kDarkSkin};
   const Color outfit = kOutfits[number % kOutfits.size()];
   return MeshBuilder()
       .Dome({.at = {0, 0.42f, 0.04f}, .size = {0.52f, 0.62f, 0.42f}, .color = outfit, .segments = 8})
@@ -59,19 +60,17 @@ MeshBuilder Balloons() {
   MeshBuilder bunch;
   for (int balloon = 0; balloon < 3; ++balloon) {
     const Vec3 at = AngleAxis(120.f * balloon, kUp) * Vec3(0.24f, 1.9f + 0.2f * balloon, 0);
-    bunch.Rod({.to = at, .radius = 0.008f, .segments = 3})
-        .Ellipsoid({.at = at, .size = {0.42f, 0.5f, 0.42f}, .color = kRoses[balloon], .segments = 10});
+    bunch.Add(props::Balloon(kZero, at, kRoses[balloon]));
   }
   return bunch;
 }
 
-/// Strewn evenly over a circle of 4 m, in the spiral of a sunflower's seeds.
+/// Strewn evenly over a circle of 4 m.
 MeshBuilder Petals() {
   constexpr int kPetals = 110;
-  constexpr float kGoldenAngle = 137.5f;
   MeshBuilder petals;
   for (int petal = 0; petal < kPetals; ++petal) {
-    const Vec3 at = AngleAxis(kGoldenAngle * petal, kUp) * kForward * (4 * std::sqrt(1.f * petal / kPetals));
+    const Vec3 at = props::SunflowerSpot(petal, 0.38f);
     petals.Disc({.at = at, .radius = 0.055f, .color = kRoses[petal % kRoses.size()], .segments = 5});
   }
   return petals;
@@ -87,7 +86,7 @@ MeshBuilder Chapel() {
                 .color = wall})
       .Box({.at = {0, 5.8f, -0.9f}, .size = {1.4f, 2, 1.4f}, .color = wall})
       .Cone({.at = {0, 8, -0.9f}, .radius = 1.2f, .height = 2.4f, .color = slate, .segments = 8})
-      .Capsule({.at = {0, 0.8f, -0.5f}, .radius = 0.85f, .height = 3.6f, .color = props::kWood})
+      .Capsule({.at = {0, 0.8f, -0.5f}, .radius = 0.85f, .height = 3.6f, .color = palette::kWood})
       .Disc({.at = {0, 3.7f, 0.02f}, .turn = {90, 0, 0}, .color = kLilac})
       .Add(
           MeshBuilder()

@@ -1,5 +1,6 @@
 #include "content/kit/places/indoors/breakfast_table.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -8,7 +9,6 @@ namespace {
 constexpr Color kCloth = Rgb(0xeef7ff);
 constexpr Color kCheck = Rgb(0x7fbdf2);
 constexpr Color kTiles = Rgb(0x7fd6c4);
-constexpr Color kYellow = Rgb(0xffcd2e);
 
 MeshBuilder Checks() {
   constexpr float kWidth = 1.2f;
@@ -77,7 +77,7 @@ MeshBuilder Cheese() {
     cheese.Disc(
         {.at = {0.91f, hole.x, hole.y}, .radius = hole.z, .turn = {0, 0, -90}, .color = Rgb(0xe09a1c)});
   }
-  return cheese.MirrorX().Wedge({.at = {0, 0.8f, 0}, .size = {1.8f, 1.6f, 3}, .color = kYellow});
+  return cheese.MirrorX().Wedge({.at = {0, 0.8f, 0}, .size = {1.8f, 1.6f, 3}, .color = palette::kGold});
 }
 
 }  // namespace
@@ -94,12 +94,16 @@ void BreakfastTable(Scene& scene) {
   Prop(scene, "Breakfast",
        MeshBuilder()
            .Add(SqueezeBottle(Rgb(0xe8392e)), {.at = {-5.5f, 0, 17}})
-           .Add(SqueezeBottle(kYellow), {.at = {-3.6f, 0, 19.5f}})
+           .Add(SqueezeBottle(palette::kGold), {.at = {-3.6f, 0, 19.5f}})
            .Add(SqueezeBottle(Rgb(0x63b83e)), {.at = {-7.5f, 0, 19}})
-           .Add(Teacup(Rgb(0xff8fc0)), {.at = {-6.5f, 0, -3}})
+           .Add(Teacup(palette::kPink), {.at = {-6.5f, 0, -3}})
            .Add(Teacup(Rgb(0x9b7be8)), {.at = {5.5f, 0, 25}})
            .Add(BoiledEgg(), {.at = {-4, 0, 1.5f}})
            .Add(Cheese(), {.at = {4.2f, 0, -3}, .turn = {0, 60, 0}}));
+}
+
+Atmosphere KitchenLight() {
+  return {.skyTop = Rgb(0xfff3d6), .horizon = Rgb(0xfff3d6), .sunDirection = {-0.45f, -0.85f, -0.2f}};
 }
 
 }  // namespace kit::places

@@ -1,9 +1,9 @@
 #include "content/kit/places/indoors/restaurant.h"
 
-#include "content/kit/props/scenery/nature.h"
+#include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
 
 constexpr float kHalfLength = 20;
@@ -14,14 +14,13 @@ constexpr Color kWallpaper = Rgb(0x2f8088);
 constexpr Color kGilt = Rgb(0xf0c04a);
 constexpr Color kLinen = Rgb(0xfff6ea);
 constexpr Color kVelvet = Rgb(0x6d3f9c);
-constexpr Color kLampLight = Rgb(0xfff2b0);
 
 /// A tall window between curtains, with the night outside.
 MeshBuilder Window() {
   const Color night = Rgb(0x22306b);
   return MeshBuilder()
       .Box({.at = {1, 2.9f, 0.1f}, .size = {0.55f, 3.8f, 0.2f}, .color = kVelvet})
-      .Sphere({.at = {2, 3.1f, 0.25f}, .radius = 0.2f, .color = kLampLight, .segments = 6})
+      .Sphere({.at = {2, 3.1f, 0.25f}, .radius = 0.2f, .color = palette::kLamplight, .segments = 6})
       .MirrorX()
       .Box({.at = {0, 3, 0}, .size = {1.6f, 3.4f, 0.1f}, .color = night})
       .Box({.at = {0, 3, 0}, .size = {0.07f, 3.4f, 0.14f}, .color = kLinen})
@@ -39,7 +38,7 @@ MeshBuilder Wall(float halfLength) {
               .size = {length, kWallHeight},
               .turn = {90, 0, 0},
               .color = kWallpaper})
-      .Box({.at = {0, 0.5f, 0}, .size = {length, 1, 0.2f}, .color = props::kWood.Shaded(0.75f)})
+      .Box({.at = {0, 0.5f, 0}, .size = {length, 1, 0.2f}, .color = palette::kWood.Shaded(0.75f)})
       .Box({.at = {0, 1, 0}, .size = {length, 0.1f, 0.26f}, .color = kGilt})
       .Box({.at = {0, 6, 0}, .size = {length, 0.25f, 0.3f}, .color = kGilt});
 }
@@ -49,7 +48,7 @@ MeshBuilder Chandelier() {
   for (float heading = 0; heading < 360; heading += 60) {
     const Vec3 rim = Euler({0, heading, 0}) * kForward * 0.7f;
     chandelier.Rod({.from = rim, .to = {0, 0.8f, 0}, .radius = 0.02f, .color = kGilt, .segments = 4})
-        .Sphere({.at = rim + kUp * 0.14f, .radius = 0.13f, .color = kLampLight, .segments = 6});
+        .Sphere({.at = rim + kUp * 0.14f, .radius = 0.13f, .color = palette::kLamplight, .segments = 6});
   }
   return chandelier.Torus({.radius = 0.7f, .thickness = 0.09f, .color = kGilt, .segments = 12})
       .Rod(
@@ -124,7 +123,7 @@ void Restaurant(Scene& scene, Vec3 middle) {
   DinnerGuest(scene, looks::Girl(), middle + Vec3(8.5f, 0, -1.7f), 180);
 }
 
-Atmosphere RestaurantAtmosphere() {
+Atmosphere Candlelight() {
   return {.skyTop = kWallpaper.Shaded(0.6f),
           .horizon = kWallpaper.Shaded(0.8f),
           .sunDirection = {0.4f, -0.9f, 0.15f},
@@ -160,4 +159,4 @@ Figure DinnerGuest(Scene& scene, const Look& look, Vec3 at, float heading) {
       {.name = "Guest", .ragdoll = false});
 }
 
-}  // namespace kit
+}  // namespace kit::places

@@ -4,11 +4,11 @@
 #include "platform/render/atmosphere.h"
 #include "platform/scene/scene.h"
 
-namespace kit {
+namespace kit::places {
 
 /// A grand dining room, 40 m along x and 17 m across, with a clear aisle along each axis through `middle`.
 void Restaurant(Scene& scene, Vec3 middle);
-Atmosphere RestaurantAtmosphere();
+Atmosphere Candlelight();
 
 inline constexpr float kDiningTableHeight = 0.7f;
 
@@ -17,4 +17,4 @@ Ref<SceneObject> DiningTable(Scene& scene, Vec3 at);
 /// Seats `look` on a chair at `at`, facing `heading` degrees. The guest claps on "Celebrate".
 Figure DinnerGuest(Scene& scene, const Look& look, Vec3 at, float heading);
 
-}  // namespace kit
+}  // namespace kit::places

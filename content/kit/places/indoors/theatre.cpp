@@ -1,10 +1,10 @@
 #include "content/kit/places/indoors/theatre.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/props/people/bleachers.h"
 #include "content/kit/set/prop.h"
+#include "content/kit/star_mesh.h"
 #include "platform/math/scalar.h"
-#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {
@@ -19,7 +19,6 @@ constexpr Color kBoards = Rgb(0x5f6fb8);
 constexpr Color kSpotlight = Rgb(0xa9b6ee);
 constexpr Color kVelvet = Rgb(0x7b2f9e);
 constexpr Color kPlush = Rgb(0xa32848);
-constexpr Color kGold = Rgb(0xffc94a);
 constexpr Color kMoonlight = Rgb(0xfff6d0);
 
 /// Hangs in folds from x = 0 towards +x.
@@ -34,7 +33,11 @@ MeshBuilder Curtain(int folds) {
               .radius = 0.27f,
               .color = kVelvet.Shaded(fold % 2 ? 1 : 0.8f),
               .segments = 6})
-        .Rod({.from = foot, .to = foot + kUp * 0.25f, .radius = 0.29f, .color = kGold, .segments = 6});
+        .Rod({.from = foot,
+              .to = foot + kUp * 0.25f,
+              .radius = 0.29f,
+              .color = palette::kGold,
+              .segments = 6});
   }
   return curtain;
 }
@@ -48,7 +51,7 @@ MeshBuilder SideWall(float length) {
               .size = {0.1f, kHeight, kStripe},
               .color = kVelvet.Shaded(stripe % 2 ? 0.7f : 0.6f)});
   }
-  return wall.Box({.at = {0, 0.15f, length / 2}, .size = {0.2f, 0.3f, length}, .color = kGold});
+  return wall.Box({.at = {0, 0.15f, length / 2}, .size = {0.2f, 0.3f, length}, .color = palette::kGold});
 }
 
 /// The painted night sky and lake, facing +z.
@@ -83,12 +86,12 @@ MeshBuilder Swan() {
 /// Hangs from above the picture, with its ring of candles on the origin.
 MeshBuilder Chandelier() {
   MeshBuilder chandelier;
-  chandelier.Rod({.to = kUp * kHeight, .color = kGold, .segments = 4})
+  chandelier.Rod({.to = kUp * kHeight, .color = palette::kGold, .segments = 4})
       .Cone({.at = {0, -0.3f, 0},
              .radius = 0.1f,
              .topRadius = 1.1f,
              .height = 0.6f,
-             .color = kGold,
+             .color = palette::kGold,
              .segments = 8});
   for (float heading = 0; heading < 360; heading += 45) {
     const Vec3 at = AngleAxis(heading, kUp) * Vec3(0, 0.2f, 1.1f);
@@ -103,7 +106,7 @@ MeshBuilder HouseWall() {
   MeshBuilder wall;
   wall.Box({.at = {0, 10, 0}, .size = {40, 20, 0.2f}, .color = plaster});
   for (float x = -18; x <= 18; x += 4) {
-    wall.Box({.at = {x, 10, -0.2f}, .size = {0.6f, 20, 0.3f}, .color = kGold})
+    wall.Box({.at = {x, 10, -0.2f}, .size = {0.6f, 20, 0.3f}, .color = palette::kGold})
         .Box({.at = {x + 2, 6.5f, -0.1f}, .size = {2.4f, 4, 0.2f}, .color = kPlush});
   }
   return wall;
@@ -117,7 +120,7 @@ MeshBuilder Auditorium() {
     house.Dome(
         {.at = {x, 0, 0}, .size = {0.4f, 0.25f, 0.3f}, .color = kMoonlight.Shaded(1.3f), .segments = 6});
   house.Add(HouseWall(), {.at = {0, 0, kHouseDepth}}).Add(Chandelier(), {.at = {0, 5.6f, 3}});
-  return house.Box({.at = {0, 0.05f, 0.4f}, .size = {20, 0.2f, 0.3f}, .color = kGold});
+  return house.Box({.at = {0, 0.05f, 0.4f}, .size = {20, 0.2f, 0.3f}, .color = palette::kGold});
 }
 
 }  // namespace
@@ -125,9 +128,7 @@ MeshBuilder Auditorium() {
 void Theatre(Scene& scene, float wingsZ, float bowZ) {
   const float footlightsZ = bowZ + kApronDepth;
   Ground(scene, kBoards);
-  Backdrop(scene, "Backcloth", MeshBuilder().Add(Backcloth(), {.at = {0, 0, kBackclothZ}}))
-      ->Get<MeshRenderer>()
-      ->unlit = true;
+  Glowing(scene, "Backcloth", MeshBuilder().Add(Backcloth(), {.at = {0, 0, kBackclothZ}}));
 
   MeshBuilder stage;
   for (const float z : {kBackclothZ + 5, wingsZ, footlightsZ}) {
@@ -144,6 +145,15 @@ void Theatre(Scene& scene, float wingsZ, float bowZ) {
       .Add(Swan(), {.at = {4.3f, 0, kBackclothZ + 3}, .scale = Vec3(1.1f), .turn = {0, 180, 0}})
       .Add(Auditorium(), {.at = {0, 0, footlightsZ}});
   Backdrop(scene, "Theatre", stage);
+}
+
+Atmosphere Footlights() {
+  return {.skyTop = Rgb(0x2a1a4d),
+          .horizon = Rgb(0x6a3a6d),
+          .sunDirection = {0.15f, -0.85f, -0.5f},
+          .sunColor = {0.22f, 0.19f, 0.12f},
+          .ambientSky = {0.9f, 0.9f, 0.95f},
+          .ambientGround = {0.88f, 0.82f, 0.8f}};
 }
 
 }  // namespace kit::places

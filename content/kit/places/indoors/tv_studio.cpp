@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/props/people/bleachers.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/drawables/mesh_renderer.h"
+#include "content/kit/star_mesh.h"
 
 namespace kit::places {
 namespace {
@@ -15,8 +15,8 @@ constexpr float kHallRadius = 20;
 
 constexpr Color kPlum = Rgb(0x35195c);
 constexpr Color kStage = Rgb(0x6c43b8);
-constexpr Color kBulb = Rgb(0xfff2a8);
-constexpr std::array kNeon{Rgb(0xff4fb8), Rgb(0xffd23f), Rgb(0x3fe6e0), Rgb(0x9a7bff)};
+constexpr Color kBulb = palette::kLamplight;
+constexpr std::array kNeon{Rgb(0xff4fb8), palette::kGold, Rgb(0x3fe6e0), Rgb(0x9a7bff)};
 
 /// Arches within each other, around a dark middle against which a figure stands out.
 MeshBuilder NeonArches() {
@@ -54,7 +54,7 @@ MeshBuilder Lights() {
 
 }  // namespace
 
-void TvStudio(Scene& scene, Vec3 centre) {
+void TvStudio(Scene& scene, Vec3 middle) {
   Ground(scene, kPlum);
   MeshBuilder stage;
   stage.Disc({.at = kUp * 0.01f, .radius = kStageRadius, .color = kStage, .segments = 40})
@@ -64,11 +64,9 @@ void TvStudio(Scene& scene, Vec3 centre) {
     const Vec3 at = AngleAxis(heading, kUp) * kForward * (kStageRadius + 1.5f);
     stage.Add(audience, {.at = at, .turn = {0, heading + 180, 0}});
   }
-  Backdrop(scene, "Stage", stage)->transform().SetPosition(centre);
+  Backdrop(scene, "Stage", stage)->transform().SetPosition(middle);
 
-  const Ref<SceneObject> lights = Backdrop(scene, "Lights", Lights());
-  lights->transform().SetPosition(centre);
-  lights->Get<MeshRenderer>()->unlit = true;
+  Glowing(scene, "Lights", Lights())->transform().SetPosition(middle);
 }
 
 Atmosphere StudioLight() {

@@ -5,8 +5,8 @@
 
 namespace kit::places {
 
-/// A game show's round stage about `centre`, with a runway along z, neon arches at both ends and an audience.
-void TvStudio(Scene& scene, Vec3 centre);
+/// A game show's round stage about `middle`, with a runway along z, neon arches at both ends and an audience.
+void TvStudio(Scene& scene, Vec3 middle);
 Atmosphere StudioLight();
 
 }  // namespace kit::places

@@ -1,5 +1,6 @@
 #include "content/kit/places/sports/ballpark.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/props/people/grandstand.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/prop.h"
@@ -37,28 +38,12 @@ MeshBuilder Diamond() {
   return field.Dome({.at = mound, .size = {3.5f, 0.2f, 3.5f}, .color = kClay, .segments = 14});
 }
 
-MeshBuilder Floodlight() {
-  MeshBuilder mast;
-  mast.Rod({.to = {0, 9, 0}, .radius = 0.14f, .color = Rgb(0xaab3c2), .segments = 6})
-      .Box({.at = {0, 9.5f, 0}, .size = {0.3f, 1.7f, 2.5f}, .color = Rgb(0x343a4a)});
-  for (const float y : {9.1f, 9.9f}) {
-    for (const float z : {-0.8f, 0.f, 0.8f}) {
-      mast.Disc({.at = {0.17f, y, z},
-                 .radius = 0.32f,
-                 .turn = {0, 0, -90},
-                 .color = Rgb(0xfff3a8).Shaded(1.4f),
-                 .segments = 8});
-    }
-  }
-  return mast;
-}
-
 /// A stretch of padded fence with its crowd and a floodlight, 13 m long and facing +x.
 MeshBuilder FencedStand() {
   return props::Grandstand(Rgb(0x2f6df0))
       .Box({.at = {1.2f, 0.55f, 0}, .size = {0.2f, 1.1f, 13}, .color = kFence})
-      .Box({.at = {1.2f, 1.1f, 0}, .size = {0.26f, 0.1f, 13}, .color = Rgb(0xffd23f)})
-      .Add(Floodlight(), {.at = {0.6f, 0, 6.4f}});
+      .Box({.at = {1.2f, 1.1f, 0}, .size = {0.26f, 0.1f, 13}, .color = palette::kGold})
+      .Add(props::Floodlight(), {.at = {0.6f, 0, 6.4f}, .turn = {0, 90, 0}});
 }
 
 }  // namespace
@@ -74,6 +59,13 @@ void Ballpark(Scene& scene, float homeZ) {
       .Add(stand, {.at = {-4, 0, homeZ + 19}, .turn = {0, 90, 0}})
       .Add(stand, {.at = {-8, 0, homeZ - 22}, .turn = {0, -80, 0}});
   Backdrop(scene, "Ballpark", park);
+}
+
+Atmosphere BallparkEvening() {
+  return {.skyTop = Rgb(0x6a7be0),
+          .horizon = Rgb(0xffd2a0),
+          .sunDirection = {-0.65f, -0.65f, -0.1f},
+          .sunColor = {0.45f, 0.36f, 0.2f}};
 }
 
 }  // namespace kit::places

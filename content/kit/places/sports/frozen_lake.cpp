@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -23,14 +25,8 @@ MeshBuilder SnowyPine() {
   return pine;
 }
 
-MeshBuilder Mountain() {
-  return MeshBuilder()
-      .Cone({.at = kUp * 11.f, .radius = 22, .height = 22, .color = Rgb(0x6f86c4), .segments = 6})
-      .Cone({.at = kUp * 18.f, .radius = 8.8f, .height = 8.4f, .color = kSnow, .segments = 6});
-}
-
 MeshBuilder Snowman(Color scarf) {
-  const Color coal = Rgb(0x2b2b38);
+  const Color coal = palette::kInk;
   return MeshBuilder()
       .Sphere({.at = {0.1f, 1.78f, 0.24f}, .radius = 0.04f, .color = coal, .segments = 5})
       .Rod({.from = {0.3f, 1.2f, 0}, .to = {0.85f, 1.75f, 0}, .radius = 0.03f, .color = Rgb(0x7a4b2a)})
@@ -44,7 +40,7 @@ MeshBuilder Snowman(Color scarf) {
              .radius = 0.05f,
              .height = 0.3f,
              .turn = {90, 0, 0},
-             .color = Rgb(0xff8a2a)});
+             .color = palette::kOrange});
 }
 
 MeshBuilder PenaltyArea() {
@@ -71,14 +67,15 @@ void FrozenLake(Scene& scene, float goalZ) {
     lake.Add(pine, {.at = at - kForward * 5.f, .scale = Vec3(size + tree % 4 * 0.08f)});
   }
   for (const float heading : {-95, -66, -40, -17, 30, 58, 90}) {
-    lake.Add(Mountain(), {.at = AngleAxis(heading, kUp) * kForward * 75.f, .turn = {0, heading * 3, 0}});
+    lake.Add(props::Mountain(),
+             {.at = AngleAxis(heading, kUp) * kForward * 75.f, .turn = {0, heading * 3, 0}});
   }
   Backdrop(scene, "Lake", lake)->transform().SetPosition({0, 0, goalZ});
 
   MeshBuilder fans;
-  fans.Add(Snowman(Rgb(0x35c48a)), {.at = {-3.9f, 0, 1.5f}, .turn = {0, 160, 0}})
-      .Add(Snowman(Rgb(0xff8fc0)), {.at = {6, 0, 1.5f}, .turn = {0, 200, 0}})
-      .Add(Snowman(Rgb(0xffc933)), {.at = {7.2f, 0, 0.8f}, .scale = Vec3(0.7f), .turn = {0, 210, 0}});
+  fans.Add(Snowman(palette::kGreen), {.at = {-3.9f, 0, 1.5f}, .turn = {0, 160, 0}})
+      .Add(Snowman(palette::kPink), {.at = {6, 0, 1.5f}, .turn = {0, 200, 0}})
+      .Add(Snowman(palette::kGold), {.at = {7.2f, 0, 0.8f}, .scale = Vec3(0.7f), .turn = {0, 210, 0}});
   Prop(scene, "Fans", fans, {0, 0, goalZ});
 }
 

@@ -1,8 +1,9 @@
 #include "content/kit/places/sports/gym.h"
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/props/people/bleachers.h"
 #include "content/kit/set/prop.h"
+#include "content/kit/star_mesh.h"
 
 namespace kit::places {
 namespace {
@@ -15,7 +16,6 @@ constexpr Color kParquet = Rgb(0xe9b26a);
 constexpr Color kMint = Rgb(0xa9e0d2);
 constexpr Color kTeal = Rgb(0x2a9c98);
 constexpr Color kTeam = Rgb(0x2f6df0);
-constexpr Color kGold = Rgb(0xffcf33);
 
 /// A painted wall that faces +z, with high windows and the team's pennants between them.
 MeshBuilder Wall(float width) {
@@ -25,13 +25,13 @@ MeshBuilder Wall(float width) {
   MeshBuilder wall;
   wall.Plane(paint(0, kHeight / 2, 0, {width, kHeight}, kMint))
       .Plane(paint(0, 1.1f, 1, {width, 2.2f}, kTeal))
-      .Plane(paint(0, 2.3f, 1, {width, 0.2f}, kGold));
+      .Plane(paint(0, 2.3f, 1, {width, 0.2f}, palette::kGold));
   for (float x = 3 - width / 2; x < width / 2 - 2; x += 4) {
     wall.Plane(paint(x, 8.5f, 1, {2.4f, 2.4f}, kWhite));
     for (const float pane : {-0.57f, 0.57f})
       wall.Plane(paint(x + pane, 8.5f, 2, {1.02f, 2.15f}, Rgb(0x8fd3f7)));
     wall.Extrude({.at = {x + 2, 9.7f, 0.1f}, .outline = {{-0.5f, 0}, {0.5f, 0}, {0, -2.4f}}, .color = kTeam})
-        .Add(StarMesh(0.28f, kGold), {.at = {x + 2, 9.2f, 0.2f}});
+        .Add(StarMesh(0.28f, palette::kGold), {.at = {x + 2, 9.2f, 0.2f}});
   }
   return wall;
 }
@@ -55,7 +55,7 @@ MeshBuilder HalfCourt() {
 
 }  // namespace
 
-void Gym(Scene& scene, Vec3 centre) {
+void Gym(Scene& scene, Vec3 middle) {
   Ground(scene, kParquet);
   MeshBuilder hall;
   for (float x = 0.5f; x < kHalfWidth; x += 2) {
@@ -68,7 +68,7 @@ void Gym(Scene& scene, Vec3 centre) {
       .Add(HalfCourt(), {.turn = {0, 180, 0}})
       .Disc({.at = kUp * 0.02f, .radius = 2.6f, .segments = 32})
       .Disc({.at = kUp * 0.03f, .radius = 2.48f, .color = kTeal, .segments = 32});
-  Backdrop(scene, "Gym", hall)->transform().SetPosition(centre);
+  Backdrop(scene, "Gym", hall)->transform().SetPosition(middle);
 }
 
 Atmosphere GymLight() {

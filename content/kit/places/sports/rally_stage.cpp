@@ -1,5 +1,6 @@
 #include "content/kit/places/sports/rally_stage.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
@@ -56,7 +57,7 @@ MeshBuilder Trackside(float startZ) {
                      .radius = 4.2f,
                      .thickness = 0.9f,
                      .turn = {-90, 0, 0},
-                     .color = Rgb(0x2f7fe8),
+                     .color = palette::kBlue,
                      .arc = 180,
                      .segments = 14});
   }
@@ -69,6 +70,10 @@ void RallyStage(Scene& scene, float startZ) {
   Ground(scene, kGrass);
   Backdrop(scene, "Valley", Valley().Add(GravelRoad()));
   Prop(scene, "Trackside", Trackside(startZ));
+}
+
+Atmosphere AlpineDay() {
+  return {.sunDirection = {-0.75f, -0.7f, -0.2f}};
 }
 
 }  // namespace kit::places

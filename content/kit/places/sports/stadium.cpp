@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "content/kit/figure/head_mesh.h"
+#include "content/kit/palette.h"
 #include "content/kit/props/people/grandstand.h"
-#include "content/kit/props/scenery/bunting.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/striped_rod.h"
 #include "content/kit/set/prop.h"
+#include "content/kit/star_mesh.h"
 
 namespace kit::places {
 namespace {
@@ -22,10 +23,7 @@ constexpr float kSideStands = -9;  ///< The x of their fronts.
 constexpr Color kTurf = Rgb(0x63c655);
 constexpr Color kTrack = Rgb(0x4b93e6);
 constexpr Color kNavy = Rgb(0x27356e);
-constexpr Color kRed = Rgb(0xf0453a);
-constexpr Color kGold = Rgb(0xffc933);
-constexpr Color kSteel = Rgb(0xaab3c2);
-constexpr std::array kFlags{kRed, kGold, kWhite, Rgb(0x35c48a)};
+constexpr std::array kFlags{palette::kRed, palette::kGold, kWhite, palette::kGreen};
 
 /// Three lanes, with arrows down the middle one, on mown grass.
 MeshBuilder Field() {
@@ -47,33 +45,27 @@ MeshBuilder Field() {
 /// 10 m wide, with stars for a score and a row of bulbs.
 MeshBuilder Scoreboard() {
   MeshBuilder board;
-  board.Box({.at = {0, 3.2f, -0.3f}, .size = {10, 6.4f, 0.5f}, .color = kSteel})
+  board.Box({.at = {0, 3.2f, -0.3f}, .size = {10, 6.4f, 0.5f}, .color = palette::kSteel})
       .Box({.at = {0, 3.5f, 0}, .size = {9.6f, 5.4f, 0.2f}, .color = kNavy});
   for (const float x : {-2.4f, -1.2f, 0.f, 1.2f, 2.4f})
-    board.Add(StarMesh(0.45f, kGold), {.at = {x, 5.4f, 0.12f}});
+    board.Add(StarMesh(0.45f, palette::kGold), {.at = {x, 5.4f, 0.12f}});
   for (int bulb = -7; bulb <= 7; ++bulb) {
-    board.Box({.at = {bulb * 0.62f, 0.4f, 0}, .size = {0.62f, 0.8f, 0.3f}, .color = bulb % 2 ? kWhite : kRed})
-        .Sphere(
-            {.at = {bulb * 0.62f, 6.3f, 0.1f}, .radius = 0.13f, .color = kGold.Shaded(1.2f), .segments = 5});
+    board
+        .Box({.at = {bulb * 0.62f, 0.4f, 0},
+              .size = {0.62f, 0.8f, 0.3f},
+              .color = bulb % 2 ? kWhite : palette::kRed})
+        .Sphere({.at = {bulb * 0.62f, 6.3f, 0.1f},
+                 .radius = 0.13f,
+                 .color = palette::kGold.Shaded(1.2f),
+                 .segments = 5});
   }
   return board;
 }
 
-MeshBuilder Floodlight() {
-  MeshBuilder mast;
-  mast.Rod({.to = kUp * 9.f, .radius = 0.16f, .color = kSteel, .segments = 5})
-      .Box({.at = kUp * 9.4f, .size = {2.6f, 1.6f, 0.3f}, .color = kNavy});
-  for (const float x : {-0.8f, 0.f, 0.8f}) {
-    for (const float y : {9.05f, 9.75f})
-      mast.Box({.at = {x, y, 0.1f}, .size = {0.6f, 0.5f, 0.2f}, .color = Rgb(0xfff3a8).Shaded(1.3f)});
-  }
-  return mast;
-}
-
 MeshBuilder Hurdle() {
   return MeshBuilder()
-      .Box({.at = {0.45f, 0.4f, 0}, .size = {0.05f, 0.8f, 0.05f}, .color = kSteel})
-      .Box({.at = {0.45f, 0.03f, -0.2f}, .size = {0.05f, 0.05f, 0.45f}, .color = kSteel})
+      .Box({.at = {0.45f, 0.4f, 0}, .size = {0.05f, 0.8f, 0.05f}, .color = palette::kSteel})
+      .Box({.at = {0.45f, 0.03f, -0.2f}, .size = {0.05f, 0.05f, 0.45f}, .color = palette::kSteel})
       .MirrorX()
       .Add(props::StripedRod({.from = {-0.5f, 0.8f, 0}, .to = {0.5f, 0.8f, 0}, .color = kNavy, .segments = 4},
                              5));
@@ -81,7 +73,7 @@ MeshBuilder Hurdle() {
 
 MeshBuilder Stands(float scoreboardZ) {
   constexpr float kStandLength = 12;
-  const MeshBuilder stand = props::Grandstand(kRed);
+  const MeshBuilder stand = props::Grandstand(palette::kRed);
   MeshBuilder stands;
   stands.Add(Scoreboard(), {.at = {kSideStands, 0, scoreboardZ}, .turn = {0, 90, 0}});
   for (const float fromBoard : {-11 - kStandLength, -11.f, 11.f})
@@ -91,7 +83,7 @@ MeshBuilder Stands(float scoreboardZ) {
     stands.Add(stand, {.at = {-3, 0, z}, .turn = {0, side * 90, 0}})
         .Add(props::Bunting({kSideStands, 6.3f, z - side}, {3, 6.3f, z - side}, kFlags));
     for (const float x : {kSideStands, 3.f})
-      stands.Add(Floodlight(), {.at = {x, 0, z - side}, .turn = {0, 90 + side * 90, 0}});
+      stands.Add(props::Floodlight(), {.at = {x, 0, z - side}, .turn = {0, 90 + side * 90, 0}});
   }
   return stands;
 }
@@ -118,6 +110,10 @@ void Stadium(Scene& scene, float scoreboardZ) {
   MeshBuilder hurdles;
   for (const float z : {-3, 3, 25, 28}) hurdles.Add(Hurdle(), {.at = {-kLaneWidth, 0, z}});
   Prop(scene, "Hurdles", hurdles);
+}
+
+Atmosphere StadiumDay() {
+  return {.sunDirection = {-0.6f, -0.8f, -0.25f}};
 }
 
 }  // namespace kit::places

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "content/kit/palette.h"
 #include "content/kit/props/people/grandstand.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/nature.h"
+#include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
 
 namespace kit::places {
@@ -13,16 +16,6 @@ constexpr Color kStone = Rgb(0xd5d2e0);
 constexpr Color kRoyalBlue = Rgb(0x3f62d6);
 constexpr Color kPurple = Rgb(0x9256d9);
 constexpr Color kTeal = Rgb(0x2fb5a3);
-constexpr Color kGold = Rgb(0xffc933);
-
-MeshBuilder Pennant(float height, Color color) {
-  return MeshBuilder()
-      .Rod({.to = {0, height, 0}, .radius = 0.045f, .color = props::kWood, .segments = 5})
-      .Extrude({.at = {0, height, 0},
-                .outline = {{0, 0}, {1.1f, -0.3f}, {0, -0.6f}},
-                .depth = 0.03f,
-                .color = color});
-}
 
 MeshBuilder Tower(float height) {
   return MeshBuilder()
@@ -30,7 +23,7 @@ MeshBuilder Tower(float height) {
       .Cone(
           {.at = {0, height + 1.6f, 0}, .radius = 2.3f, .height = 3.2f, .color = kRoyalBlue, .segments = 10})
       .Box({.at = {0, height - 1.5f, -1.75f}, .size = {0.5f, 1, 0.2f}, .color = Rgb(0x4a4668)})
-      .Add(Pennant(1.6f, kGold), {.at = {0, height + 3, 0}});
+      .Add(props::Pennant({.height = 1.6f, .color = palette::kGold}), {.at = {0, height + 3, 0}});
 }
 
 /// 26 m wide, with its gate towards -z.
@@ -51,21 +44,19 @@ MeshBuilder Castle() {
 MeshBuilder Pavilion(Color color) {
   return MeshBuilder()
       .Cylinder({.at = {0, 1, 0}, .radius = 1.5f, .height = 2, .color = Rgb(0xfff4dc), .segments = 10})
-      .Cylinder({.at = {0, 1.9f, 0}, .radius = 1.7f, .height = 0.3f, .color = kGold, .segments = 10})
+      .Cylinder({.at = {0, 1.9f, 0}, .radius = 1.7f, .height = 0.3f, .color = palette::kGold, .segments = 10})
       .Cone({.at = {0, 2.8f, 0}, .radius = 1.7f, .height = 1.5f, .color = color, .segments = 10})
       .Extrude(
           {.at = {0, 0, -1.5f}, .outline = {{-0.6f, 0}, {0.6f, 0}, {0, 1.7f}}, .color = color.Shaded(0.6f)})
-      .Add(Pennant(1, color), {.at = {0, 3.4f, 0}, .scale = Vec3(0.7f)});
+      .Add(props::Pennant({.height = 1, .color = color}), {.at = {0, 3.4f, 0}, .scale = Vec3(0.7f)});
 }
 
 /// Strewn evenly, but in no visible pattern, on the grass beside the lanes.
 MeshBuilder Daisies(float laneX) {
-  const MeshBuilder daisy = MeshBuilder()
-                                .Disc({.at = {0, 0.02f, 0}, .radius = 0.09f, .segments = 6})
-                                .Disc({.at = {0, 0.03f, 0}, .radius = 0.035f, .color = kGold, .segments = 5});
+  const MeshBuilder daisy = MeshBuilder().Add(props::Daisy(), {.at = kUp * 0.02f, .scale = Vec3(0.85f)});
   MeshBuilder daisies;
   for (int index = 0; index < 170; ++index) {
-    const Vec3 at = AngleAxis(index * 137.5f, kUp) * kForward * std::sqrt(index * 1.1f);
+    const Vec3 at = props::SunflowerSpot(index, 1.05f);
     if (std::abs(std::abs(at.x) - laneX) > 1) daisies.Add(daisy, {.at = at});
   }
   return daisies;
@@ -95,9 +86,13 @@ void Tiltyard(Scene& scene, float laneX) {
       .Add(Pavilion(kRoyalBlue), {.at = {13, 0, 16}, .turn = {0, 60, 0}})
       .Add(Pavilion(Rgb(0xff6fae)), {.at = {-7, 0, -9}, .turn = {0, -120, 0}});
   for (const float z : {-16, -11, 14, 19, 24}) {
-    camp.Add(Pennant(2.8f, kGold), {.at = {laneX + 1.4f, 0, z}});
+    camp.Add(props::Pennant({.height = 2.8f, .color = palette::kGold}), {.at = {laneX + 1.4f, 0, z}});
   }
   Prop(scene, "Camp", camp);
+}
+
+Atmosphere TournamentMorning() {
+  return {.skyTop = Rgb(0x5a8ff0), .horizon = Rgb(0xffeef0), .sunDirection = {-0.2f, -0.85f, 0.45f}};
 }
 
 }  // namespace kit::places

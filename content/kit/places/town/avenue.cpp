@@ -53,4 +53,8 @@ void Avenue(Scene& scene) {
   Prop(scene, "Kerbside", Kerbside());
 }
 
+Atmosphere AvenueDay() {
+  return {.sunDirection = {-0.7f, -0.65f, 0.25f}};
+}
+
 }  // namespace kit::places

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/kit/palette.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/set/prop.h"
 
@@ -23,7 +24,8 @@ MeshBuilder House(Color paint) {
   for (const float height : {1.6f, 4.f}) {
     house.Box({.at = {1.4f, height, 0}, .size = {1.1f, 1.4f, 0.1f}})
         .Box({.at = {1.4f, height, 0}, .size = {0.86f, 1.16f, 0.14f}, .color = Rgb(0x7fb6de)})
-        .Box({.at = {1.4f, height - 0.72f, 0.15f}, .size = {1.2f, 0.24f, 0.3f}, .color = props::kLeafGreen});
+        .Box(
+            {.at = {1.4f, height - 0.72f, 0.15f}, .size = {1.2f, 0.24f, 0.3f}, .color = palette::kLeafGreen});
   }
   return house.MirrorX()
       .Box({.at = {0, 2.7f, -2}, .size = {5, 5.4f, 4}, .color = paint})
@@ -50,7 +52,7 @@ MeshBuilder FlowerPot(Color petals) {
             .height = 0.28f,
             .color = Rgb(0xd9824f),
             .segments = 8})
-      .Sphere({.at = kUp * 0.38f, .radius = 0.22f, .color = props::kLeafGreen, .segments = 7});
+      .Sphere({.at = kUp * 0.38f, .radius = 0.22f, .color = palette::kLeafGreen, .segments = 7});
   for (const Vec3 at : {Vec3(-0.15f, 0.5f, -0.08f), Vec3(0.03f, 0.6f, 0.04f), Vec3(0.1f, 0.47f, -0.16f),
                         Vec3(0, 0.47f, 0.18f)})
     pot.Sphere({.at = at, .radius = 0.07f, .color = petals, .segments = 5});
@@ -75,7 +77,7 @@ MeshBuilder Hopscotch() {
 void DressPavement(Scene& scene, float wall) {
   MeshBuilder pots;
   for (int pot = 0; pot < 8; ++pot)
-    pots.Add(FlowerPot(pot % 2 ? Rgb(0xff5fa2) : Rgb(0xffd23f)), {.at = {wall - 2.75f, 0, pot * 3.f + 2}});
+    pots.Add(FlowerPot(pot % 2 ? Rgb(0xff5fa2) : palette::kGold), {.at = {wall - 2.75f, 0, pot * 3.f + 2}});
   Prop(scene, "Flowers", pots);
   MeshBuilder chalk;
   for (const float z : {2.f, 11.5f, 20.f}) chalk.Add(Hopscotch(), {.at = {wall - 1.5f, 0, z}});
@@ -124,6 +126,10 @@ void BackLane(Scene& scene, float wall) {
   for (const float z : {1, 10, 19, 30})
     lane.Add(props::Tree(), {.at = {wall + 3.4f, 0, z}, .scale = Vec3(1.55f)});
   Backdrop(scene, "Lane", lane);
+}
+
+Atmosphere WashingDay() {
+  return {.horizon = Rgb(0xffeedd), .sunDirection = {0.5f, -0.75f, 0.3f}};
 }
 
 }  // namespace kit::places

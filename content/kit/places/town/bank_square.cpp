@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "content/kit/palette.h"
 #include "content/kit/props/scenery/street.h"
+#include "content/kit/props/scenery/tiles.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {
 
 constexpr Color kLitWindow = Rgb(0xffe08a);
-constexpr Color kGold = Rgb(0xffc933);
 
 /// A portico with a gold coin in its gable, 10 m wide.
 MeshBuilder Bank() {
@@ -28,8 +28,11 @@ MeshBuilder Bank() {
                 .outline = {{-5.2f, 0}, {5.2f, 0}, {5.2f, 0.5f}, {0, 2.3f}, {-5.2f, 0.5f}},
                 .depth = 1.8f,
                 .color = stone})
-      .Cylinder(
-          {.at = {0, 5.5f, 1.6f}, .radius = 0.65f, .height = 0.15f, .turn = {90, 0, 0}, .color = kGold});
+      .Cylinder({.at = {0, 5.5f, 1.6f},
+                 .radius = 0.65f,
+                 .height = 0.15f,
+                 .turn = {90, 0, 0},
+                 .color = palette::kGold});
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void BankSquare(Scene& scene, float roadZ) {
                .Add(paving, {.at = {0, 0, roadZ + 17.5f}})
                .Add(Bank(), {.at = {-3, 0, roadZ + 18}, .turn = {0, 180, 0}}));
   const shape::Sphere moon{.at = {-36, 9, roadZ + 0.5f}, .radius = 1.4f, .color = Rgb(0xfffbe0)};
-  Backdrop(scene, "Moon", MeshBuilder().Sphere(moon))->Get<MeshRenderer>()->unlit = true;
+  Glowing(scene, "Moon", MeshBuilder().Sphere(moon));
   Prop(scene, "Street furniture",
        MeshBuilder()
            .Add(props::StreetLamp(), {.at = {-9, 0, roadZ - 4.6f}})

@@ -6,7 +6,7 @@
 #include "content/kit/props/scenery/street.h"
 #include "content/kit/set/prop.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
 
 constexpr float kQuayEdge = 26;  // The x at which the sea begins.
@@ -128,7 +128,7 @@ void Docks(Scene& scene) {
   Prop(scene, "Furniture", furniture);
 }
 
-Atmosphere DocksAtmosphere() {
+Atmosphere HarbourSundown() {
   return {.skyTop = Rgb(0x5a55b8),
           .horizon = Rgb(0xffbf94),
           .sunDirection = {0.6f, -0.6f, 0.12f},
@@ -140,4 +140,4 @@ Atmosphere DocksAtmosphere() {
           .shadowDistance = 34};
 }
 
-}  // namespace kit
+}  // namespace kit::places

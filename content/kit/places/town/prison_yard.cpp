@@ -3,9 +3,8 @@
 #include "content/kit/figure/figure.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/scatter.h"
-#include "content/kit/props/scenery/street.h"
+#include "content/kit/props/scenery/tiles.h"
 #include "content/kit/set/prop.h"
-#include "platform/render/drawables/mesh_renderer.h"
 
 namespace kit::places {
 namespace {
@@ -112,29 +111,13 @@ void NightSky(Scene& scene) {
     const Quat way = Euler({-8.f - star * 7 % 23, star * 137.5f, 0});
     sky.Box({.at = way * kForward * 70.f, .size = Vec3(0.25f), .turn = {45, 0, 45}});
   }
-  Backdrop(scene, "Night sky", sky)->Get<MeshRenderer>()->unlit = true;
+  Glowing(scene, "Night sky", sky);
 }
 
-}  // namespace
-
-Atmosphere PrisonNight() {
-  return {.skyTop = Rgb(0x16226e),
-          .horizon = Rgb(0x5068c8),
-          .sunDirection = {-0.6f, -0.8f, 0.1f},
-          .sunColor = {0.46f, 0.42f, 0.28f},
-          .ambientSky = {0.68f, 0.7f, 0.8f},
-          .ambientGround = {0.64f, 0.62f, 0.68f},
-          .hazeStart = 40,
-          .hazeEnd = 220};
-}
-
-void PrisonYard(Scene& scene, float gateZ) {
-  constexpr int kCells = 7;
-  Ground(scene, Rgb(0x3f9c68));
-  NightSky(scene);
-
-  MeshBuilder outside = props::Hills(Rgb(0x2a6a70));
-  outside.Add(props::Paving({24, 30}, 1.2f, Rgb(0x9ea3b8)), {.at = {8, 0, gateZ - 15}})
+/// The yard with its far walls, and the road to freedom.
+MeshBuilder Grounds(float gateZ) {
+  MeshBuilder grounds = props::Hills(Rgb(0x2a6a70));
+  grounds.Add(props::Paving({24, 30}, 1.2f, Rgb(0x9ea3b8)), {.at = {8, 0, gateZ - 15}})
       .Add(props::Scatter(props::Tuft(Rgb(0x57b874)),
                           {.at = {4.4f, 0, gateZ + 9}, .size = {5, 16}, .count = 50}))
       .Add(props::Scatter(props::Pebble(kRoad.Shaded(0.85f)),
@@ -147,10 +130,14 @@ void PrisonYard(Scene& scene, float gateZ) {
       .Add(BarbedWire(20), {.at = {kPrisonGateHalfWidth + 0.45f, 0, gateZ}});
   for (const Vec3 at : {Vec3(-13, 0, 18), Vec3(-9, 0, 22), Vec3(-18, 0, 27), Vec3(4, 0, 26),
                         Vec3(-3.5f, 0, 30), Vec3(7, 0, 33)}) {
-    outside.Add(props::Pine(), {.at = at + kForward * gateZ});
+    grounds.Add(props::Pine(), {.at = at + kForward * gateZ});
   }
-  Backdrop(scene, "Grounds", outside);
+  return grounds;
+}
 
+/// The cells with their inmates, and the gateway with the solid wall on its left.
+void CellBlock(Scene& scene, float gateZ) {
+  constexpr int kCells = 7;
   const shape::Box wall{
       .at = {-kPrisonGateHalfWidth - 7.18f, 2, gateZ}, .size = {14, 4, 0.26f}, .color = kStone.Shaded(0.9f)};
   // The end of the block is blank, as a calm background for what happens at the gate.
@@ -173,6 +160,26 @@ void PrisonYard(Scene& scene, float gateZ) {
   Solid(*prison, wall);
   Inmate(*prison, cellZ(1), kTanSkin);
   Inmate(*prison, cellZ(2), kFairSkin);
+}
+
+}  // namespace
+
+Atmosphere PrisonNight() {
+  return {.skyTop = Rgb(0x16226e),
+          .horizon = Rgb(0x5068c8),
+          .sunDirection = {-0.6f, -0.8f, 0.1f},
+          .sunColor = {0.46f, 0.42f, 0.28f},
+          .ambientSky = {0.68f, 0.7f, 0.8f},
+          .ambientGround = {0.64f, 0.62f, 0.68f},
+          .hazeStart = 40,
+          .hazeEnd = 220};
+}
+
+void PrisonYard(Scene& scene, float gateZ) {
+  Ground(scene, Rgb(0x3f9c68));
+  NightSky(scene);
+  Backdrop(scene, "Grounds", Grounds(gateZ));
+  CellBlock(scene, gateZ);
 }
 
 }  // namespace kit::places

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "content/kit/props/scenery/bunting.h"
+#include "content/kit/palette.h"
+#include "content/kit/props/scenery/barrel.h"
+#include "content/kit/props/scenery/decorations.h"
 #include "content/kit/props/scenery/nature.h"
 #include "content/kit/props/scenery/scatter.h"
 #include "content/kit/set/prop.h"
 
-namespace kit {
+namespace kit::places {
 namespace {
-
-using props::kWood;
 
 constexpr float kStreetStart = -12;
 constexpr float kStreetEnd = 36;
@@ -25,18 +25,18 @@ constexpr Color kDarkWood = Rgb(0x5a3a2a);
 constexpr Color kHay = Rgb(0xe8c84e);
 // No red, so that the stuntman stands out against every front.
 constexpr std::array kPaints{Rgb(0x4fa3b8), Rgb(0xe9b44c), Rgb(0x6fb36a), Rgb(0x8f6fc0), Rgb(0x5b84c9)};
-constexpr std::array kFlags{Rgb(0xf0453a), kCream, Rgb(0x2f7fe8)};
+constexpr std::array kFlags{palette::kRed, kCream, palette::kBlue};
 
 /// A clapboard front with a porch, 4.5 m wide.
 MeshBuilder Storefront(Color paint, float height) {
   const Vec3 sign{0, height - 0.7f, 0};
   MeshBuilder store;
-  store.Box({.at = {2, 1.15f, 1.3f}, .size = {0.16f, 2.3f, 0.16f}, .color = kWood})
-      .Box({.at = {1.45f, 0.85f, 1.3f}, .size = {1.1f, 0.09f, 0.09f}, .color = kWood})
-      .Box({.at = {0.9f, 0.45f, 1.3f}, .size = {0.11f, 0.9f, 0.11f}, .color = kWood})
+  store.Box({.at = {2, 1.15f, 1.3f}, .size = {0.16f, 2.3f, 0.16f}, .color = palette::kWood})
+      .Box({.at = {1.45f, 0.85f, 1.3f}, .size = {1.1f, 0.09f, 0.09f}, .color = palette::kWood})
+      .Box({.at = {0.9f, 0.45f, 1.3f}, .size = {0.11f, 0.9f, 0.11f}, .color = palette::kWood})
       .Box({.at = {1.3f, 1.4f, 0}, .size = {0.95f, 1.05f, 0.1f}, .color = kCream})
       .Box({.at = {1.3f, 1.4f, 0}, .size = {0.75f, 0.85f, 0.14f}, .color = Rgb(0x8fd3f0)})
-      .Box({.at = {0.25f, 1.05f, 0.08f}, .size = {0.45f, 0.8f, 0.05f}, .color = kWood.Shaded(1.15f)})
+      .Box({.at = {0.25f, 1.05f, 0.08f}, .size = {0.45f, 0.8f, 0.05f}, .color = palette::kWood.Shaded(1.15f)})
       .Box({.at = sign + kRight * 0.8f, .size = {0.7f, 0.12f, 0.16f}, .color = paint.Shaded(0.6f)})
       .MirrorX()
       .Box({.at = {0, height / 2, -1.5f}, .size = {4.5f, height, 3}, .color = paint})
@@ -49,7 +49,7 @@ MeshBuilder Storefront(Color paint, float height) {
             .size = {4.5f, 0.1f, 1.6f},
             .turn = {10, 0, 0},
             .color = paint.Shaded(0.75f)})
-      .Box({.at = {0, 0.08f, 0.75f}, .size = {4.5f, 0.16f, 1.5f}, .color = kWood});
+      .Box({.at = {0, 0.08f, 0.75f}, .size = {4.5f, 0.16f, 1.5f}, .color = palette::kWood});
   return store;
 }
 
@@ -71,7 +71,7 @@ MeshBuilder WaterTower() {
         {.from = {1.5f, 0, 1.5f * z}, .to = {1, 6, z}, .radius = 0.12f, .color = kDarkWood, .segments = 4});
   }
   return tower.MirrorX()
-      .Cylinder({.at = kUp * 7.1f, .radius = 1.6f, .height = 2.2f, .color = kWood, .segments = 10})
+      .Cylinder({.at = kUp * 7.1f, .radius = 1.6f, .height = 2.2f, .color = palette::kWood, .segments = 10})
       .Cone({.at = kUp * 8.7f, .radius = 1.9f, .height = 1, .color = kCanyon.Shaded(0.8f), .segments = 10});
 }
 
@@ -85,7 +85,7 @@ MeshBuilder CoveredWagon() {
       .Add(wheel, {.at = {0.85f, 0.6f, 0.95f}})
       .Add(wheel, {.at = {0.85f, 0.6f, -0.95f}})
       .MirrorX()
-      .Box({.at = kUp * 1.f, .size = {1.55f, 0.6f, 3}, .color = kWood})
+      .Box({.at = kUp * 1.f, .size = {1.55f, 0.6f, 3}, .color = palette::kWood})
       .Rod(
           {.from = {0, 1.6f, -1.4f}, .to = {0, 1.6f, 1.4f}, .radius = 0.85f, .color = kCream, .segments = 12})
       .Rod({.from = {0, 1.7f, -1.42f},
@@ -97,7 +97,7 @@ MeshBuilder CoveredWagon() {
 
 MeshBuilder HayBale() {
   return MeshBuilder()
-      .Box({.at = {0.25f, 0.26f, 0}, .size = {0.04f, 0.53f, 0.58f}, .color = kWood})
+      .Box({.at = {0.25f, 0.26f, 0}, .size = {0.04f, 0.53f, 0.58f}, .color = palette::kWood})
       .MirrorX()
       .Box({.at = kUp * 0.25f, .size = {1, 0.5f, 0.56f}, .color = kHay, .round = 0.06f});
 }
@@ -110,25 +110,18 @@ MeshBuilder Mesa() {
           {.at = kUp * 8.f, .radius = 7.5f, .topRadius = 6.5f, .height = 8, .color = kCanyon, .segments = 7});
 }
 
-MeshBuilder Tuft() {
-  MeshBuilder tuft;
-  for (const Vec3 tip : {Vec3(-0.11f, 0.17f, 0), Vec3(0, 0.25f, 0.05f), Vec3(0.1f, 0.18f, -0.04f)})
-    tuft.Rod({.to = tip, .radius = 0.035f, .endRadius = 0, .color = Rgb(0xa9b04e), .segments = 3});
-  return tuft;
-}
-
 /// Wagon ruts, hoofprints, pebbles and dry grass.
 MeshBuilder Dirt() {
   const Vec3 middle = kForward * kStreetMiddle;
   const Color trodden = kSand.Shaded(0.86f);
-  const MeshBuilder pebble =
-      MeshBuilder().Dome({.size = {0.2f, 0.07f, 0.14f}, .color = kCanyon.Shaded(1.05f), .segments = 5});
+  const MeshBuilder pebble = props::Pebble(kCanyon.Shaded(1.05f));
   const MeshBuilder hoofprint =
       MeshBuilder().Disc({.at = kUp * 0.02f, .radius = 0.07f, .color = trodden, .segments = 6});
   return MeshBuilder()
       .Plane({.at = middle + Vec3(0.85f, 0.01f, 0), .size = {0.16f, 48}, .color = trodden})
       .Plane({.at = middle + Vec3(1.15f, 0.01f, 0), .size = {0.07f, 48}, .color = trodden})
-      .Add(props::Scatter(Tuft(), {.at = middle + kRight * 3.2f, .size = {3, 44}, .count = 45}))
+      .Add(props::Scatter(props::Tuft(Rgb(0xa9b04e)),
+                          {.at = middle + kRight * 3.2f, .size = {3, 44}, .count = 45}))
       .MirrorX()
       .Add(props::Scatter(hoofprint, {.at = middle, .size = {1.2f, 44}, .count = 90}))
       .Add(props::Scatter(pebble, {.at = middle + kRight * 1.5f, .size = {11, 44}, .count = 110}));
@@ -166,15 +159,7 @@ MeshBuilder StreetSide() {
 
 }  // namespace
 
-MeshBuilder props::Barrel() {
-  MeshBuilder barrel;
-  barrel.Lathe({.profile = {{0, 0}, {0.42f, 0}, {0.5f, 0.35f}, {0.44f, 0.7f}, {0, 0.7f}}, .color = kWood});
-  for (const float height : {0.15f, 0.55f})
-    barrel.Cylinder({.at = kUp * height, .radius = 0.48f, .height = 0.06f, .color = Rgb(0x5b5560)});
-  return barrel;
-}
-
-void places::WesternTown(Scene& scene) {
+void WesternTown(Scene& scene) {
   Ground(scene, kSand);
   MeshBuilder backdrop = Outskirts().Add(Dirt());
   for (const float z : {-9.f, 31.f})
@@ -183,4 +168,8 @@ void places::WesternTown(Scene& scene) {
   Prop(scene, "Street side", StreetSide());
 }
 
-}  // namespace kit
+Atmosphere HighNoon() {
+  return {.horizon = Rgb(0xffe9c4), .sunDirection = {-0.55f, -0.8f, -0.35f}};
+}
+
+}  // namespace kit::places

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/geometry/mesh_builder.h"
+#include "platform/render/atmosphere.h"
 #include "platform/scene/scene.h"
 
 namespace kit::places {
@@ -9,11 +9,6 @@ namespace kit::places {
 /// x = -4; the other side is clear out to x = 8, for a camera to swing through.
 void WesternTown(Scene& scene);
 
+Atmosphere HighNoon();
+
 }  // namespace kit::places
-
-namespace kit::props {
-
-/// 0.7 m tall and 1 m across.
-MeshBuilder Barrel();
-
-}  // namespace kit::props

@@ -1,7 +1,7 @@
 #include "content/kit/props/gags/dizzy_stars.h"
 
-#include "content/kit/figure/head_mesh.h"
 #include "content/kit/set/prop.h"
+#include "content/kit/star_mesh.h"
 
 namespace kit {
 
@@ -24,6 +24,10 @@ Ref<ParticleSystem> DizzyStars(const Figure& figure) {
                   .facing = ParticleFacing::Camera,
                   .spin = {-300, 300},
                   .unlit = true});
+}
+
+void DizzyAfterFall(Set& set) {
+  set.OnFall().Add(DizzyStars(set.stuntman), &ParticleSystem::Play);
 }
 
 }  // namespace kit

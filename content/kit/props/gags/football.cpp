@@ -1,5 +1,7 @@
 #include "content/kit/props/gags/football.h"
 
+#include "content/kit/palette.h"
+
 namespace kit::props {
 
 MeshBuilder Football(float radius) {
@@ -10,7 +12,7 @@ MeshBuilder Football(float radius) {
     ball.Dome({.at = Euler({pitch, heading, 0}) * kUp * (radius * 0.92f),
                .size = Vec3(0.72f, 0.11f, 0.72f) * radius,
                .turn = {pitch, heading, 0},
-               .color = Rgb(0x2b2b38),
+               .color = palette::kInk,
                .segments = 5});
   };
   patch(0, 0);

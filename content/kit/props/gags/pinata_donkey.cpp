@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "content/kit/palette.h"
 #include "platform/particles/stock_effects.h"
 
 namespace kit {
 namespace {
 
-constexpr std::array kPaper{Rgb(0xff4fa0), Rgb(0xffd23f), Rgb(0x22c7d6), Rgb(0xff8a2a), Rgb(0x9b5de5)};
+constexpr std::array kPaper{Rgb(0xff4fa0), palette::kGold, Rgb(0x22c7d6), palette::kOrange, Rgb(0x9b5de5)};
 constexpr float kFrill = 0.1f;
 
 /// One of the blocks that the donkey is glued together from, and that it comes apart into.

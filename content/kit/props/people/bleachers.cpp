@@ -3,15 +3,21 @@
 #include <array>
 
 #include "content/kit/figure/look.h"
+#include "content/kit/palette.h"
 
 namespace kit::props {
 namespace {
 
-constexpr std::array kShirts{Rgb(0xf0453a), Rgb(0xffc933), kWhite,       Rgb(0x35c48a),
-                             Rgb(0xff8fc0), Rgb(0x2f7fe8), Rgb(0xff8a2a)};
-constexpr std::array kSkins{kFairSkin, kTanSkin, kDarkSkin};
+constexpr std::array kShirts{palette::kRed,  palette::kGold, kWhite,          palette::kGreen,
+                             palette::kPink, palette::kBlue, palette::kOrange};
 
 }  // namespace
+
+MeshBuilder Spectator(Color shirt, Color skin) {
+  return MeshBuilder()
+      .Dome({.size = {0.6f, 0.62f, 0.5f}, .color = shirt, .segments = 6})
+      .Sphere({.at = kUp * 0.76f, .radius = 0.21f, .color = skin, .segments = 6});
+}
 
 MeshBuilder Bleachers(int rows, int seats, Color steps) {
   constexpr float kSeatWidth = 1.2f;
@@ -25,8 +31,7 @@ MeshBuilder Bleachers(int rows, int seats, Color steps) {
       const Vec3 at = bench + kRight * ((seat + stagger) * kSeatWidth - width / 2);
       const Color shirt = kShirts[(seat * 3 + row * 5) % kShirts.size()];
       const Color skin = kSkins[(seat + row) % kSkins.size()];
-      model.Dome({.at = at, .size = {0.6f, 0.62f, 0.5f}, .color = shirt, .segments = 6})
-          .Sphere({.at = at + kUp * 0.76f, .radius = 0.21f, .color = skin, .segments = 6});
+      model.Add(Spectator(shirt, skin), {.at = at});
     }
   }
   return model;

@@ -1,34 +1,32 @@
 #include "content/kit/props/people/film_crew.h"
 
 #include "content/kit/figure/figure.h"
-#include "content/kit/props/scenery/nature.h"
+#include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
 #include "platform/math/scalar.h"
 
 namespace kit {
 namespace {
 
-constexpr Color kCharcoal = Rgb(0x343a4a);
-constexpr Color kSteel = Rgb(0xaab3c2);
-
 MeshBuilder Tripod(float height, float spread) {
   MeshBuilder tripod;
   for (const float heading : {0, 120, 240}) {
     const Vec3 foot = Euler({0, heading, 0}) * kForward * spread;
-    tripod.Rod({.from = foot, .to = {0, height, 0}, .radius = 0.03f, .color = kSteel, .segments = 5});
+    tripod.Rod(
+        {.from = foot, .to = {0, height, 0}, .radius = 0.03f, .color = palette::kSteel, .segments = 5});
   }
   return tripod;
 }
 
 MeshBuilder MovieCamera() {
   MeshBuilder camera = Tripod(1.15f, 0.5f);
-  camera.Box({.at = {0, 1.33f, 0}, .size = {0.3f, 0.38f, 0.6f}, .color = kCharcoal, .round = 0.04f})
+  camera.Box({.at = {0, 1.33f, 0}, .size = {0.3f, 0.38f, 0.6f}, .color = palette::kCharcoal, .round = 0.04f})
       .Cone({.at = {0, 1.33f, 0.44f},
              .radius = 0.08f,
              .topRadius = 0.18f,
              .height = 0.3f,
              .turn = {90, 0, 0},
-             .color = kCharcoal});
+             .color = palette::kCharcoal});
   for (const float z : {-0.21f, 0.2f}) {
     const Vec3 at{0, 1.7f, z};
     camera
@@ -36,28 +34,42 @@ MeshBuilder MovieCamera() {
                    .radius = 0.2f,
                    .height = 0.1f,
                    .turn = {0, 0, 90},
-                   .color = kCharcoal,
+                   .color = palette::kCharcoal,
                    .segments = 12})
-        .Cylinder(
-            {.at = at, .radius = 0.09f, .height = 0.12f, .turn = {0, 0, 90}, .color = kSteel, .segments = 8});
+        .Cylinder({.at = at,
+                   .radius = 0.09f,
+                   .height = 0.12f,
+                   .turn = {0, 0, 90},
+                   .color = palette::kSteel,
+                   .segments = 8});
   }
   return camera;
 }
 
 MeshBuilder Lamp() {
-  const MeshBuilder head =
-      MeshBuilder()
-          .Cone({.radius = 0.18f, .topRadius = 0.34f, .height = 0.45f, .color = kCharcoal, .segments = 10})
-          .Disc({.at = {0, 0.23f, 0}, .radius = 0.29f, .color = Rgb(0xfff3a8).Shaded(1.3f), .segments = 10});
+  const MeshBuilder head = MeshBuilder()
+                               .Cone({.radius = 0.18f,
+                                      .topRadius = 0.34f,
+                                      .height = 0.45f,
+                                      .color = palette::kCharcoal,
+                                      .segments = 10})
+                               .Disc({.at = {0, 0.23f, 0},
+                                      .radius = 0.29f,
+                                      .color = palette::kLamplight.Shaded(1.3f),
+                                      .segments = 10});
   return Tripod(0.7f, 0.45f)
-      .Rod({.from = {0, 0.7f, 0}, .to = {0, 2.3f, 0}, .radius = 0.03f, .color = kSteel, .segments = 5})
+      .Rod({.from = {0, 0.7f, 0},
+            .to = {0, 2.3f, 0},
+            .radius = 0.03f,
+            .color = palette::kSteel,
+            .segments = 5})
       .Add(head, {.at = {0, 2.4f, 0}, .turn = {100, 0, 0}});
 }
 
 MeshBuilder DirectorsChair() {
   constexpr Color kCanvas = Rgb(0xe8433a);
   const auto strut = [](Vec3 from, Vec3 to) {
-    return shape::Rod{.from = from, .to = to, .radius = 0.025f, .color = props::kWood, .segments = 5};
+    return shape::Rod{.from = from, .to = to, .radius = 0.025f, .color = palette::kWood, .segments = 5};
   };
   return MeshBuilder()
       .Rod(strut({0.28f, 0, 0.22f}, {-0.28f, 0.5f, 0.22f}))
@@ -91,20 +103,6 @@ void FilmCrew(Scene& scene, Vec3 at, Vec3 subject) {
   const Ref<SceneObject> crew = Prop(scene, "Film crew", equipment, at);
   crew->transform().LookAt({subject.x, at.y, subject.z});
   AddOperator(*crew);
-}
-
-MeshBuilder props::FinishLine(float width) {
-  constexpr float kSquare = 0.3f;
-  const int columns = ToInt(std::round(width / kSquare));
-  MeshBuilder line;
-  for (int row = 0; row < 2; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      line.Plane({.at = {(column - (columns - 1) / 2.f) * kSquare, 0.03f, (row - 0.5f) * kSquare},
-                  .size = Vec2(kSquare),
-                  .color = (row + column) % 2 == 0 ? kWhite : kCharcoal});
-    }
-  }
-  return line;
 }
 
 }  // namespace kit

@@ -9,10 +9,4 @@ namespace kit {
 /// `subject`. Every stunt is being filmed, so every set has them somewhere out of the way.
 void FilmCrew(Scene& scene, Vec3 at, Vec3 subject);
 
-namespace props {
-
-/// A chequered strip across the path, for the floor where a stunt ends.
-MeshBuilder FinishLine(float width = 3);
-
-}  // namespace props
 }  // namespace kit

@@ -1,14 +1,9 @@
 #include "content/kit/props/people/grandstand.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/props/people/bleachers.h"
 
 namespace kit::props {
-namespace {
-
-constexpr Color kBlue = Rgb(0x2f7fe8);
-constexpr Color kYellow = Rgb(0xffc933);
-
-}  // namespace
 
 MeshBuilder Grandstand(Color awning) {
   MeshBuilder stand;
@@ -20,9 +15,27 @@ MeshBuilder Grandstand(Color awning) {
               .size = {4.6f, 0.12f, 1.5f},
               .turn = {0, 0, -10},
               .color = stripe % 2 ? kWhite : awning})
-        .Box({.at = {0.6f, 0.45f, z}, .size = {0.1f, 0.9f, 1.4f}, .color = stripe % 2 ? kYellow : kBlue});
+        .Box({.at = {0.6f, 0.45f, z},
+              .size = {0.1f, 0.9f, 1.4f},
+              .color = stripe % 2 ? palette::kGold : palette::kBlue});
   }
-  return stand.Box({.at = {-4, 2.8f, 0}, .size = {0.2f, 5.6f, 12}, .color = kBlue});
+  return stand.Box({.at = {-4, 2.8f, 0}, .size = {0.2f, 5.6f, 12}, .color = palette::kBlue});
+}
+
+MeshBuilder Floodlight() {
+  MeshBuilder mast;
+  mast.Rod({.to = kUp * 9.f, .radius = 0.15f, .color = palette::kSteel, .segments = 5})
+      .Box({.at = kUp * 9.4f, .size = {2.6f, 1.7f, 0.3f}, .color = palette::kCharcoal});
+  for (const float x : {-0.8f, 0.f, 0.8f}) {
+    for (const float y : {9.f, 9.8f}) {
+      mast.Disc({.at = {x, y, 0.17f},
+                 .radius = 0.32f,
+                 .turn = {90, 0, 0},
+                 .color = palette::kLamplight.Shaded(1.4f),
+                 .segments = 8});
+    }
+  }
+  return mast;
 }
 
 }  // namespace kit::props

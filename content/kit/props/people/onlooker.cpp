@@ -19,8 +19,8 @@ Figure Onlooker(Set& set, const Look& look, Vec3 at, float turn) {
       MakeFigure(*set.scene.Create("Cast"), look,
                  AnimatorController(clips::Idle()).When("Clap", clips::Clap()).When("Wince", Wince()),
                  {.name = "Onlooker", .at = at, .turn = turn, .ragdoll = false});
-  set.referee->finished.Add([animator = onlooker.animator] { animator->SetBool("Clap", true); });
-  set.OnFall().Add([animator = onlooker.animator] { animator->SetBool("Wince", true); });
+  set.OnWin().Add(onlooker.animator, &Animator::SetBool, "Clap", true);
+  set.OnFall().Add(onlooker.animator, &Animator::SetBool, "Wince", true);
   return onlooker;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/kit/palette.h"
+
 namespace kit::props {
 
 MeshBuilder Tree(Color leaves) {
@@ -10,7 +12,7 @@ MeshBuilder Tree(Color leaves) {
              .radius = 0.26f,
              .topRadius = 0.17f,
              .height = 2.2f,
-             .color = kWood,
+             .color = palette::kWood,
              .segments = 7})
       .Sphere({.at = {0, 3.2f, 0}, .radius = 1.3f, .color = leaves, .segments = 10})
       .Sphere({.at = {0.9f, 2.6f, 0.3f}, .radius = 0.85f, .color = leaves.Shaded(0.92f), .segments = 8})
@@ -19,7 +21,7 @@ MeshBuilder Tree(Color leaves) {
 
 MeshBuilder Pine() {
   MeshBuilder pine;
-  pine.Cylinder({.at = {0, 0.5f, 0}, .radius = 0.2f, .height = 1, .color = kWood, .segments = 6});
+  pine.Cylinder({.at = {0, 0.5f, 0}, .radius = 0.2f, .height = 1, .color = palette::kWood, .segments = 6});
   for (int tier = 0; tier < 3; ++tier) {
     pine.Cone({.at = {0, 1.9f + tier * 1.05f, 0},
                .radius = 1.4f - tier * 0.33f,
@@ -100,6 +102,15 @@ MeshBuilder Hills(Color color) {
                 .segments = 12});
   }
   return hills;
+}
+
+MeshBuilder Daisy(Color petals) {
+  MeshBuilder daisy;
+  for (float heading = 0; heading < 360; heading += 72) {
+    daisy.Disc(
+        {.at = Euler({0, heading, 0}) * kForward * 0.07f, .radius = 0.05f, .color = petals, .segments = 5});
+  }
+  return daisy.Disc({.at = kUp * 0.01f, .radius = 0.04f, .color = palette::kGold, .segments = 5});
 }
 
 }  // namespace kit::props

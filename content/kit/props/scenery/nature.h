@@ -1,20 +1,18 @@
 #pragma once
 
+#include "content/kit/palette.h"
 #include "platform/render/geometry/mesh_builder.h"
 
 /// Models to dress a set with. Each stands on its origin and faces +z unless it says otherwise; place them
 /// with `MeshBuilder::Add`, so that a whole backdrop is one mesh.
 namespace kit::props {
 
-inline constexpr Color kLeafGreen = Rgb(0x4cb84a);
-inline constexpr Color kWood = Rgb(0xb5793f);
-
 /// 4.5 m tall, with a round crown.
-MeshBuilder Tree(Color leaves = kLeafGreen);
+MeshBuilder Tree(Color leaves = palette::kLeafGreen);
 /// 5 m tall.
 MeshBuilder Pine();
 /// 1 m tall.
-MeshBuilder Bush(Color leaves = kLeafGreen);
+MeshBuilder Bush(Color leaves = palette::kLeafGreen);
 /// 1 m across.
 MeshBuilder Rock(Color color = Rgb(0x9aa0a8));
 /// A desert cactus with two arms, 3 m tall.
@@ -25,6 +23,8 @@ MeshBuilder Mountain();
 
 /// Three blades of grass, 0.25 m tall.
 MeshBuilder Tuft(Color color);
+/// A flat flower head, 0.25 m across.
+MeshBuilder Daisy(Color petals = kWhite);
 /// A stone 0.2 m across.
 MeshBuilder Pebble(Color color);
 

@@ -20,4 +20,9 @@ MeshBuilder Scatter(const MeshBuilder& model, const Patch& patch) {
   return strewn;
 }
 
+Vec3 SunflowerSpot(int index, float spacing) {
+  constexpr float kGoldenAngle = 137.5f;
+  return AngleAxis(kGoldenAngle * index, kUp) * kForward * (spacing * std::sqrt(static_cast<float>(index)));
+}
+
 }  // namespace kit::props

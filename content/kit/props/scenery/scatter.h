@@ -14,4 +14,8 @@ struct Patch {
 /// Copies of `model` in varied sizes and headings, strewn evenly but in no rows, and the same every time.
 MeshBuilder Scatter(const MeshBuilder& model, const Patch& patch);
 
+/// The place of a sunflower's seed number `index`, on the ground about the origin. The first `n` of them fill
+/// a circle of radius `spacing * sqrt(n)` evenly.
+Vec3 SunflowerSpot(int index, float spacing);
+
 }  // namespace kit::props

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/kit/palette.h"
+
 namespace kit::props {
 namespace {
 
@@ -55,21 +57,6 @@ MeshBuilder Crossing(float roadWidth) {
     stripes.Plane({.at = {x, kMarkingHeight, 0}, .size = {0.55f, 2.6f}, .color = kRoadPaint});
   }
   return stripes.MirrorX();
-}
-
-MeshBuilder Paving(Vec2 area, float slab, Color color) {
-  const glm::ivec2 count = glm::round(area / slab);
-  const Vec2 size = area / Vec2(count);
-  MeshBuilder paving;
-  for (int row = 0; row < count.y; ++row) {
-    for (int column = 0; column < count.x; ++column) {
-      const Vec2 middle = (Vec2(column, row) + 0.5f) * size - area / 2.f;
-      const int shade = (row * 3 + column * 2 + row / 3) % 5;
-      paving.Plane(
-          {.at = {middle.x, 0.01f, middle.y}, .size = size, .color = color.Shaded(1 - 0.025f * shade)});
-    }
-  }
-  return paving;
 }
 
 MeshBuilder Manhole() {
@@ -126,7 +113,7 @@ MeshBuilder StreetLamp() {
       .Rod({.to = {0, 4.2f, 0}, .radius = 0.06f, .color = kIron, .segments = 6})
       .Rod({.from = {0, 4.15f, 0}, .to = {0, 4.45f, 1}, .radius = 0.05f, .color = kIron, .segments = 6})
       .Dome({.at = {0, 4.28f, 1}, .size = {0.6f, 0.24f, 0.6f}, .color = kIron, .segments = 8})
-      .Sphere({.at = {0, 4.25f, 1}, .radius = 0.18f, .color = Rgb(0xfff3a8), .segments = 8});
+      .Sphere({.at = {0, 4.25f, 1}, .radius = 0.18f, .color = palette::kLamplight, .segments = 8});
 }
 
 MeshBuilder TrafficCone() {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "content/kit/palette.h"
 #include "platform/render/geometry/mesh_builder.h"
 
 /// Models for a town. Each stands on its origin and faces +z unless it says otherwise.
@@ -24,7 +25,7 @@ struct BuildingSettings {
   int floors = 3;  ///< Of 2.8 m each.
   float width = 7;
   float depth = 6;
-  Color windows = Rgb(0xa5def5);
+  Color windows = palette::kGlass;
 };
 
 /// The road, its markings and its pavements are all flat, so the `Ground` carries whatever lands on them.
@@ -33,9 +34,6 @@ MeshBuilder Road(const RoadSettings& road = {});
 MeshBuilder Crossing(float roadWidth = 8);
 /// A flat iron cover, 0.9 m across.
 MeshBuilder Manhole();
-
-/// Flat slabs about `slab` metres square, in shades of `color`, that cover `area` (along x and z).
-MeshBuilder Paving(Vec2 area, float slab, Color color);
 
 MeshBuilder Building(const BuildingSettings& building = {});
 /// A row of `count` buildings of mixed heights, 7 m apiece along x, that take the `paints` in turn.

@@ -1,15 +1,14 @@
 #include "content/kit/props/vehicles/motorbike.h"
 
 #include "content/kit/figure/clips.h"
+#include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
 
 namespace kit {
 namespace {
 
-constexpr Color kRubber = Rgb(0x2b2d3a);
-constexpr Color kChrome = Rgb(0xd9e0ea);
 constexpr Color kEngine = Rgb(0x6d7486);
-constexpr Color kTrim = Rgb(0xffc933);
+constexpr Color kTrim = palette::kGold;
 
 const Vec3 kFrontAxle{0, Motorbike::kWheelRadius, 0.72f};
 const Vec3 kRearAxle{0, Motorbike::kWheelRadius, -0.72f};
@@ -21,11 +20,11 @@ MeshBuilder Wheel() {
       .Torus({.radius = Motorbike::kWheelRadius - kTyre / 2,
               .thickness = kTyre,
               .turn = onEdge,
-              .color = kRubber,
+              .color = palette::kRubber,
               .segments = 16})
       .Cylinder({.radius = 0.07f, .height = 0.14f, .turn = onEdge, .color = kEngine, .segments = 8})
       .Box({.size = {0.05f, 0.4f, 0.07f}, .color = kTrim})
-      .Box({.size = {0.05f, 0.07f, 0.4f}, .color = kChrome});
+      .Box({.size = {0.05f, 0.07f, 0.4f}, .color = palette::kChrome});
 }
 
 /// All that the bike has once on each side.
@@ -34,19 +33,23 @@ MeshBuilder Fittings() {
   const Vec3 yoke{0.1f, 1.02f, 0.44f};
   const Vec3 side{0.1f, 0, 0};
   return MeshBuilder()
-      .Rod({.from = kFrontAxle + side, .to = yoke, .radius = 0.03f, .color = kChrome, .segments = 6})
-      .Rod({.from = yoke, .to = grip - side, .radius = 0.022f, .color = kChrome, .segments = 6})
-      .Limb({.from = grip - side, .to = grip + side, .radius = 0.032f, .color = kRubber, .segments = 6})
+      .Rod({.from = kFrontAxle + side, .to = yoke, .radius = 0.03f, .color = palette::kChrome, .segments = 6})
+      .Rod({.from = yoke, .to = grip - side, .radius = 0.022f, .color = palette::kChrome, .segments = 6})
+      .Limb({.from = grip - side,
+             .to = grip + side,
+             .radius = 0.032f,
+             .color = palette::kRubber,
+             .segments = 6})
       .Rod({.from = kRearAxle + side, .to = {0.1f, 0.38f, -0.1f}, .radius = 0.035f, .color = kEngine})
       .Rod({.from = kRearAxle + side, .to = {0.1f, 0.66f, -0.5f}, .radius = 0.035f, .color = kTrim})
       .Rod({.from = {0.17f, 0.34f, -0.15f},
             .to = Motorbike::kExhaustAt,
             .radius = 0.035f,
             .endRadius = 0.065f,
-            .color = kChrome})
+            .color = palette::kChrome})
       .Box({.at = {0.22f, Motorbike::kRiderAt.y - 0.02f, 0.1f},
             .size = {0.24f, 0.04f, 0.16f},
-            .color = kRubber})
+            .color = palette::kRubber})
       .MirrorX();
 }
 
@@ -54,15 +57,17 @@ MeshBuilder Frame(Color paint) {
   const float saddle = Motorbike::kRiderAt.y + poses::kSeatHeight;
   return Fittings()
       .Box({.at = {0, 0.43f, 0}, .size = {0.28f, 0.36f, 0.56f}, .color = kEngine, .round = 0.07f})
-      .Box(
-          {.at = {0, saddle - 0.06f, -0.33f}, .size = {0.3f, 0.14f, 0.62f}, .color = kRubber, .round = 0.06f})
+      .Box({.at = {0, saddle - 0.06f, -0.33f},
+            .size = {0.3f, 0.14f, 0.62f},
+            .color = palette::kRubber,
+            .round = 0.06f})
       .Ellipsoid({.at = {0, 0.76f, 0.2f}, .size = {0.3f, 0.32f, 0.6f}, .turn = {-16, 0, 0}, .color = paint})
       .Box({.at = {0, 0.76f, -0.78f},
             .size = {0.27f, 0.12f, 0.5f},
             .turn = {16, 0, 0},
             .color = paint,
             .round = 0.05f})
-      .Sphere({.at = {0, 0.81f, -1.02f}, .radius = 0.055f, .color = Rgb(0xf0453a), .segments = 6})
+      .Sphere({.at = {0, 0.81f, -1.02f}, .radius = 0.055f, .color = palette::kRed, .segments = 6})
       .Box({.at = {0, 0.73f, 0.76f},
             .size = {0.22f, 0.07f, 0.52f},
             .turn = {-6, 0, 0},

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/kit/palette.h"
 #include "platform/math/color.h"
 #include "platform/scene/scene.h"
 
@@ -21,7 +22,7 @@ struct Motorbike {
 
 struct MotorbikeSettings {
   Vec3 at{0};  ///< Local to the parent.
-  Color paint = Rgb(0x2f7fe8);
+  Color paint = palette::kBlue;
 };
 
 /// Makes a motorbike that touches nothing, at the top of the scene or as a child.

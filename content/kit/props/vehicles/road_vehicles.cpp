@@ -1,14 +1,12 @@
 #include "content/kit/props/vehicles/road_vehicles.h"
 
+#include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
 
 namespace kit {
 namespace {
 
-constexpr Color kRubber = Rgb(0x30323c);
-constexpr Color kChrome = Rgb(0xdde3ea);
-constexpr Color kGlass = Rgb(0xa5def5);
-constexpr Color kHeadlight = Rgb(0xfff3a8);
+constexpr Color kHeadlight = palette::kLamplight;
 constexpr Color kTailLight = Rgb(0xe8402f);
 constexpr Color kAmber = Rgb(0xffa41c);
 
@@ -48,18 +46,27 @@ shape::Cylinder Headlight(Vec3 at, float radius) {
 MeshBuilder TruckTrim(Color paint) {
   MeshBuilder trim;
   trim.Cylinder(Headlight({0.82f, 0.62f, 3.06f}, 0.19f))
-      .Box({.at = {0.27f, 0.66f, 3.05f}, .size = {0.54f, 0.56f, 0.08f}, .color = kRubber})
-      .Box({.at = {0.48f, 1.55f, 3.03f}, .size = {0.88f, 0.7f, 0.08f}, .color = kGlass, .round = 0.035f})
-      .Box({.at = {1.12f, 1.55f, 2.3f}, .size = {0.08f, 0.66f, 0.95f}, .color = kGlass, .round = 0.035f})
-      .Box({.at = {1.14f, 1.05f, 1.9f}, .size = {0.06f, 0.06f, 0.24f}, .color = kChrome})
+      .Box({.at = {0.27f, 0.66f, 3.05f}, .size = {0.54f, 0.56f, 0.08f}, .color = palette::kRubber})
+      .Box({.at = {0.48f, 1.55f, 3.03f},
+            .size = {0.88f, 0.7f, 0.08f},
+            .color = palette::kGlass,
+            .round = 0.035f})
+      .Box({.at = {1.12f, 1.55f, 2.3f},
+            .size = {0.08f, 0.66f, 0.95f},
+            .color = palette::kGlass,
+            .round = 0.035f})
+      .Box({.at = {1.14f, 1.05f, 1.9f}, .size = {0.06f, 0.06f, 0.24f}, .color = palette::kChrome})
       .Box({.at = {0.55f, 2.18f, 2.7f}, .size = {0.24f, 0.1f, 0.16f}, .color = kAmber})
       .Box({.at = {1.2f, 1.25f, -1}, .size = {0.02f, 0.42f, 4.1f}, .color = paint})
       .Box({.at = {1.2f, 1.62f, -1}, .size = {0.02f, 0.14f, 4.1f}, .color = kAmber})
       .Box({.at = {0.54f, 1.48f, -3.2f}, .size = {1.02f, 1.9f, 0.04f}, .color = paint})
       .Box({.at = {0.9f, 0.18f, -3.1f}, .size = {0.3f, 0.16f, 0.06f}, .color = kTailLight})
-      .Rod({.from = {0.95f, 0.3f, 1.3f}, .to = {0.95f, 2.6f, 1.3f}, .radius = 0.08f, .color = kChrome});
+      .Rod({.from = {0.95f, 0.3f, 1.3f},
+            .to = {0.95f, 2.6f, 1.3f},
+            .radius = 0.08f,
+            .color = palette::kChrome});
   for (const float height : {0.5f, 0.66f, 0.82f}) {
-    trim.Box({.at = {0.25f, height, 3.09f}, .size = {0.5f, 0.07f, 0.04f}, .color = kChrome});
+    trim.Box({.at = {0.25f, height, 3.09f}, .size = {0.5f, 0.07f, 0.04f}, .color = palette::kChrome});
   }
   return trim;
 }
@@ -68,8 +75,11 @@ Bodywork TruckBody(const TruckSettings& truck) {
   constexpr float kWidth = TruckSettings::kWidth;
   Bodywork body{
       .hull = {
-          {.at = {0, 0.17f, 3.03f}, .size = {kWidth, 0.34f, 0.34f}, .color = kChrome, .round = 0.08f},
-          {.at = {0, 0.18f, -0.1f}, .size = {2, 0.36f, 6}, .color = kRubber.Shaded(1.5f)},
+          {.at = {0, 0.17f, 3.03f},
+           .size = {kWidth, 0.34f, 0.34f},
+           .color = palette::kChrome,
+           .round = 0.08f},
+          {.at = {0, 0.18f, -0.1f}, .size = {2, 0.36f, 6}, .color = palette::kRubber.Shaded(1.5f)},
           {.at = {0, 1.2f, 2.23f}, .size = {2.28f, 1.9f, 1.66f}, .color = truck.paint, .round = 0.2f},
           {.at = {0, 1.48f, -1}, .size = {kWidth, 2.24f, 4.4f}, .color = truck.cargo, .round = 0.1f},
       }};
@@ -79,7 +89,8 @@ Bodywork TruckBody(const TruckSettings& truck) {
 }
 
 void AddRoof(Bodywork& car, Color paint) {
-  car.hull.push_back({.at = {0, 1.13f, -0.3f}, .size = {1.5f, 0.6f, 1.9f}, .color = kGlass, .round = 0.08f});
+  car.hull.push_back(
+      {.at = {0, 1.13f, -0.3f}, .size = {1.5f, 0.6f, 1.9f}, .color = palette::kGlass, .round = 0.08f});
   car.hull.push_back(
       {.at = {0, 1.43f, -0.3f}, .size = {1.62f, 0.14f, 2.02f}, .color = paint, .round = 0.06f});
   for (const float z : {-1.22f, -0.3f, 0.62f}) {
@@ -90,21 +101,22 @@ void AddRoof(Bodywork& car, Color paint) {
 void AddCockpit(Bodywork& car) {
   const Color leather = Rgb(0x8a4f2e);
   car.hull.push_back(
-      {.at = {0, 1.08f, 0.62f}, .size = {1.5f, 0.46f, 0.06f}, .turn = {-22, 0, 0}, .color = kGlass});
-  car.trim.Plane({.at = {0.36f, 0.91f, -0.25f}, .size = {0.72f, 1.6f}, .color = kRubber})
+      {.at = {0, 1.08f, 0.62f}, .size = {1.5f, 0.46f, 0.06f}, .turn = {-22, 0, 0}, .color = palette::kGlass});
+  car.trim.Plane({.at = {0.36f, 0.91f, -0.25f}, .size = {0.72f, 1.6f}, .color = palette::kRubber})
       .Box({.at = {0.38f, 1, -0.95f}, .size = {0.6f, 0.45f, 0.18f}, .color = leather, .round = 0.07f});
 }
 
 Bodywork CarBody(Color paint, bool hasRoof) {
   Bodywork car{.hull = {{.at = {0, 0.58f, 0}, .size = {1.76f, 0.64f, 3.84f}, .color = paint, .round = 0.2f}}};
   for (const float z : {1.9f, -1.9f}) {
-    car.hull.push_back({.at = {0, 0.36f, z}, .size = {1.7f, 0.18f, 0.2f}, .color = kChrome, .round = 0.07f});
+    car.hull.push_back(
+        {.at = {0, 0.36f, z}, .size = {1.7f, 0.18f, 0.2f}, .color = palette::kChrome, .round = 0.07f});
   }
   car.trim.Cylinder(Headlight({0.56f, 0.64f, 1.89f}, 0.14f))
-      .Box({.at = {0.31f, 0.26f, 0}, .size = {0.62f, 0.04f, 3.2f}, .color = kRubber.Shaded(1.5f)})
-      .Box({.at = {0.16f, 0.6f, 1.91f}, .size = {0.32f, 0.18f, 0.05f}, .color = kRubber})
+      .Box({.at = {0.31f, 0.26f, 0}, .size = {0.62f, 0.04f, 3.2f}, .color = palette::kRubber.Shaded(1.5f)})
+      .Box({.at = {0.16f, 0.6f, 1.91f}, .size = {0.32f, 0.18f, 0.05f}, .color = palette::kRubber})
       .Box({.at = {0.54f, 0.64f, -1.9f}, .size = {0.3f, 0.14f, 0.07f}, .color = kTailLight})
-      .Box({.at = {0.88f, 0.7f, -0.15f}, .size = {0.04f, 0.05f, 0.2f}, .color = kChrome});
+      .Box({.at = {0.88f, 0.7f, -0.15f}, .size = {0.04f, 0.05f, 0.2f}, .color = palette::kChrome});
   if (hasRoof) {
     AddRoof(car, paint);
   } else {
@@ -148,18 +160,18 @@ MeshBuilder props::Wheel(float radius, float width) {
       .Cylinder({.radius = radius,
                  .height = width,
                  .turn = onItsSide,
-                 .color = kRubber,
+                 .color = palette::kRubber,
                  .round = width * 0.25f,
                  .segments = radius > 0.5f ? 24 : 14})
       .Cylinder({.radius = radius * 0.58f,
                  .height = width + 0.02f,
                  .turn = onItsSide,
-                 .color = kChrome,
+                 .color = palette::kChrome,
                  .segments = radius > 0.5f ? 18 : 10});
   for (const float angle : {0, 90}) {
     wheel.Box({.size = {width + 0.04f, radius * 0.9f, radius * 0.16f},
                .turn = {angle, 0, 0},
-               .color = kChrome.Shaded(0.55f)});
+               .color = palette::kChrome.Shaded(0.55f)});
   }
   return wheel;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/kit/palette.h"
 #include "platform/render/geometry/mesh_builder.h"
 #include "platform/scene/scene.h"
 
@@ -20,19 +21,16 @@ struct Vehicle {
 struct TruckSettings {
   static constexpr float kLength = 6.4f;
   static constexpr float kWidth = 2.4f;
-  static constexpr float kBodyHeight = 2.6f;  ///< From its underside to its roof.
 
   Vec3 at{0};
   float heading = 0;  ///< Degrees about y.
-  Color paint = Rgb(0x2f7fe0);
+  Color paint = palette::kBlue;
   Color cargo = Rgb(0xfff4dc);
   float clearance = 0.5f;  ///< Of its flat underside. Its wheels grow with it, and stand clear of the middle.
 };
 
-/// A saloon, or an open two-seater.
+/// A saloon, or an open two-seater, 4 m long and 1.8 m wide.
 struct CarSettings {
-  static constexpr float kLength = 4;
-  static constexpr float kWidth = 1.8f;
   static constexpr float kBonnetHeight = 0.9f;
   static constexpr float kRoofHeight = 1.5f;
 

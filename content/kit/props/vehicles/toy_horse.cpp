@@ -1,13 +1,13 @@
 #include "content/kit/props/vehicles/toy_horse.h"
 
-#include "content/kit/props/scenery/nature.h"
+#include "content/kit/palette.h"
 
 namespace kit::props {
 
 MeshBuilder ToyHorse(Color drape) {
   const Color paint = Rgb(0xfff1dc);
   const Color mane = Rgb(0x6b4226);
-  const Color wheel = Rgb(0xffc933);
+  const Color wheel = palette::kGold;
   MeshBuilder horse;
   for (const float z : {-0.5f, 0.5f}) {
     horse
@@ -23,10 +23,10 @@ MeshBuilder ToyHorse(Color drape) {
                    .color = wheel,
                    .segments = 10});
   }
-  return horse.Sphere({.at = {0.13f, 1.47f, 0.97f}, .radius = 0.04f, .color = Rgb(0x2b2b38), .segments = 6})
+  return horse.Sphere({.at = {0.13f, 1.47f, 0.97f}, .radius = 0.04f, .color = palette::kInk, .segments = 6})
       .Cone({.at = {0.09f, 1.65f, 0.82f}, .radius = 0.06f, .height = 0.2f, .color = paint, .segments = 5})
       .MirrorX()
-      .Box({.at = {0, 0.2f, 0}, .size = {0.66f, 0.08f, 1.5f}, .color = kWood})
+      .Box({.at = {0, 0.2f, 0}, .size = {0.66f, 0.08f, 1.5f}, .color = palette::kWood})
       .Limb({.from = {0, 0.76f, -0.45f},
              .to = {0, 0.76f, 0.45f},
              .radius = 0.26f,

@@ -1,5 +1,7 @@
 #include "content/kit/props/vehicles/train.h"
 
+#include "content/kit/palette.h"
+
 namespace kit::props {
 namespace {
 
@@ -10,10 +12,9 @@ constexpr float kBoilerHeight = 1.7f;
 constexpr float kBoilerRadius = 0.75f;
 
 constexpr Color kIron = Rgb(0x353b4d);
-constexpr Color kBrass = Rgb(0xffc53d);
+constexpr Color kBrass = palette::kGold;
 constexpr Color kSignalRed = Rgb(0xe2443a);
 constexpr Color kCream = Rgb(0xfff3d9);
-constexpr Color kGlass = Rgb(0x9fdcf5);
 
 const Vec3 kAlongX{0, 0, 90};
 const Vec3 kAlongZ{90, 0, 0};
@@ -60,8 +61,8 @@ MeshBuilder Locomotive(Color paint) {
   AddWheel(engine, 0, 0.34f, kSignalRed);
   for (const float z : {-1.1f, -2.25f, -3.4f}) AddWheel(engine, z, 0.52f, kSignalRed);
   return engine.Box({.at = {0.97f, 0.6f, -2.25f}, .size = {0.06f, 0.1f, 2.5f}, .color = kCream})
-      .Box({.at = {0.95f, 2.3f, -3.3f}, .size = {0.06f, 0.65f, 0.9f}, .color = kGlass})
-      .Box({.at = {0.62f, 2.48f, -2.5f}, .size = {0.42f, 0.42f, 0.06f}, .color = kGlass})
+      .Box({.at = {0.95f, 2.3f, -3.3f}, .size = {0.06f, 0.65f, 0.9f}, .color = palette::kGlass})
+      .Box({.at = {0.62f, 2.48f, -2.5f}, .size = {0.42f, 0.42f, 0.06f}, .color = palette::kGlass})
       .Cylinder(
           {.at = {0.7f, 0.9f, 0.95f}, .radius = 0.15f, .height = 0.2f, .turn = kAlongZ, .color = kCream})
       .MirrorX()
@@ -78,7 +79,7 @@ MeshBuilder Carriage(Color paint) {
   MeshBuilder carriage;
   for (const float z : {-1.9f, -1.1f, 1.1f, 1.9f}) AddWheel(carriage, z, 0.34f, kCream);
   for (const float z : {-1.8f, -0.6f, 0.6f, 1.8f}) {
-    carriage.Box({.at = {1, 2.2f, z}, .size = {0.06f, 0.65f, 0.85f}, .color = kGlass});
+    carriage.Box({.at = {1, 2.2f, z}, .size = {0.06f, 0.65f, 0.85f}, .color = palette::kGlass});
   }
   return carriage.MirrorX()
       .Box({.at = {0, 0.8f, 0}, .size = {0.4f, 0.2f, kCarLength}, .color = kIron})
