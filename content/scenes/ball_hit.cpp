@@ -122,6 +122,23 @@ void Cross(Set& set, Ref<Rigidbody> ball) {
   });
 }
 
+AnimatorController GoalkeeperMoves() {
+  const Pose ready{.offset = {0.04f, 0, 0},
+                   .spine = {.lean = 4},
+                   .arms = {.swing = 90, .spread = 75, .bend = 55},
+                   .legs = {.swing = 15, .spread = 14, .bend = 30, .flat = true}};
+  const Pose flying{.offset = {-1.1f, 0.25f, 0},
+                    .hips = {.lean = -60},
+                    .arms = {.swing = 170, .spread = 22},
+                    .legs = {.spread = 8, .bend = 20}};
+  Pose beaten = flying;
+  beaten.offset = {-1.7f, 0, 0};
+  beaten.hips = {.pitch = 80, .turn = -90};
+  return AnimatorController(MirroredLoop(1.2f, {{0, ready}}))
+      .When("Dive", Clip({{0, ready}, {0.28f, flying}, {0.65f, beaten}}))
+      .When("Gloat", clips::Dance());
+}
+
 /// A giant who fills the way, unless there is a ball to dive for. His right axis points back at the ramp.
 Figure Goalkeeper(Set& set) {
   const Look look{.build = Build::Heavy,
@@ -135,25 +152,12 @@ Figure Goalkeeper(Set& set) {
                   .headgearColor = palette::kGold,
                   .mood = Mood::Wicked,
                   .moustache = true};
-  const Pose ready{.offset = {0.04f, 0, 0},
-                   .spine = {.lean = 4},
-                   .arms = {.swing = 90, .spread = 75, .bend = 55},
-                   .legs = {.swing = 15, .spread = 14, .bend = 30, .flat = true}};
-  const Pose flying{.offset = {-1.1f, 0.25f, 0},
-                    .hips = {.lean = -60},
-                    .arms = {.swing = 170, .spread = 22},
-                    .legs = {.spread = 8, .bend = 20}};
-  Pose beaten = flying;
-  beaten.offset = {-1.7f, 0, 0};
-  beaten.hips = {.pitch = 80, .turn = -90};
-  const AnimatorController moves = AnimatorController(MirroredLoop(1.2f, {{0, ready}}))
-                                       .When("Dive", Clip({{0, ready}, {0.28f, flying}, {0.65f, beaten}}))
-                                       .When("Gloat", clips::Dance());
 
   constexpr float kRebound = 68;
   const Ref<SceneObject> spot = set.scene.Create("Goalkeeper", {0, 0, kKeeper});
   spot->transform().SetRotation(Euler({0, kRebound, 0}));
-  const Figure keeper = MakeFigure(*spot, look, moves, {.turn = 180 - kRebound, .ragdoll = false});
+  const Figure keeper =
+      MakeFigure(*spot, look, GoalkeeperMoves(), {.turn = 180 - kRebound, .ragdoll = false});
   SceneObject& trunk = keeper.Bone(HumanBone::Spine);
   set.Hazard(trunk, shape::Rod{.from = kZero, .to = kUp * 0.6f, .radius = 0.3f});
   HeldBody(trunk, 150);

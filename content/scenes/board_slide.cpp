@@ -85,6 +85,18 @@ Figure Surfer(SceneObject& stance) {
   return surfer;
 }
 
+/// Puts him on his board, and the board on its way.
+Figure SendTheSurfer(Set& set, Level12& level) {
+  level.obstacle = RocketBoard(set);
+  level.boardTransform = level.obstacle->transform();
+  // It arrives at the shack long after the end panel has opened.
+  level.boardDuration = (kBoardStart - level.boardZValue) / kBoardSpeed;
+  level.killerTransform = level.obstacle->CreateChild("Killer", {0, 0.06f, -0.1f})->transform();
+  const Figure surfer = Surfer(level.killerTransform->object());
+  level.killerColliders = surfer.colliders;
+  return surfer;
+}
+
 /// A palm that leans across the boardwalk, too high for a runner and too low for a surfer.
 /// Gives the event of the surfer finding that out.
 Taluvex::CustomGameObjectEvent& LeaningPalm(Set& set) {
@@ -157,13 +169,7 @@ void BoardSlide(Scene& scene) {
 
   const auto level =
       set.Cast<Level12>({.path = paths::Straight(kFinish + 1), .speed = kSpeed, .moves = Moves()});
-  level->obstacle = RocketBoard(set);
-  level->boardTransform = level->obstacle->transform();
-  // It arrives at the shack long after the end panel has opened.
-  level->boardDuration = (kBoardStart - level->boardZValue) / kBoardSpeed;
-  level->killerTransform = level->obstacle->CreateChild("Killer", {0, 0.06f, -0.1f})->transform();
-  const Figure surfer = Surfer(level->killerTransform->object());
-  level->killerColliders = surfer.colliders;
+  const Figure surfer = SendTheSurfer(set, *level);
   PlaceCameras(set, *level);
 
   set.CueAFrameEarly();

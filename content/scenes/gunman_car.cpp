@@ -26,6 +26,7 @@ constexpr float kLanding = kRoad + 3.4f;
 constexpr float kFinish = kRoad + 6;
 
 constexpr float kCarStartX = -9;
+constexpr paths::Leap kLeap{.takeOff = kTakeOff, .landing = kLanding, .height = 0.75f, .end = kFinish + 1};
 
 /// An open car, with a driver and the loot, that no part of the stuntman may touch.
 Vehicle GetawayCar(Set& set) {
@@ -138,6 +139,19 @@ void FlopOntoTheBonnet(LevelNine& level) {
   tween::Field(level.vCam3, level.vCam3->followOffset.y, 1.5f, 1.5f);
 }
 
+/// The car arrives just as he freezes, with the gunman firing all the way.
+void StageGetaway(LevelNine& level, const Vehicle& car, const Figure& gunman) {
+  level.carTransform = car.object->transform();
+  level.carDuration = kStandstill / kSpeed + 0.05f;
+  level.wheels = car.wheels;
+  level.killerTransform = gunman.object->transform();
+  level.killerColliders = gunman.colliders;
+  level.guns = {Gun(gunman.Bone(HumanBone::RightHand)), Gun(gunman.Bone(HumanBone::LeftHand))};
+  level.muzzleFlash = Emitter(*level.guns.front(), MuzzleFlash(), kMuzzle);
+  level.loopNumberMuzzleFlash = 7;
+  level.delayBetweenMuzzleFlash = 600;
+}
+
 void PlaceCameras(Set& set, LevelNine& level) {
   level.vCam1 = set.Film({.priority = 3, .yaw = -21, .pitch = 11, .distance = 9, .offset = {0, 0.4f, 1}});
   level.vCam2 = set.Film({.yaw = -86, .pitch = 5, .distance = 6.7f, .offset = {0, 0.2f, 0.85f}});
@@ -156,20 +170,8 @@ void GunmanCar(Scene& scene) {
   const Vehicle car = GetawayCar(set);
   const Figure gunman = Gunman(*car.object);
 
-  const auto level = set.Cast<LevelNine>(
-      {.path =
-           paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 0.75f, .end = kFinish + 1}),
-       .speed = kSpeed,
-       .moves = Moves()});
-  level->carTransform = car.object->transform();
-  level->carDuration = kStandstill / kSpeed + 0.05f;
-  level->wheels = car.wheels;
-  level->killerTransform = gunman.object->transform();
-  level->killerColliders = gunman.colliders;
-  level->guns = {Gun(gunman.Bone(HumanBone::RightHand)), Gun(gunman.Bone(HumanBone::LeftHand))};
-  level->muzzleFlash = Emitter(*level->guns.front(), MuzzleFlash(), kMuzzle);
-  level->loopNumberMuzzleFlash = 7;
-  level->delayBetweenMuzzleFlash = 600;
+  const auto level = set.Cast<LevelNine>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
+  StageGetaway(*level, car, gunman);
   // Aslant, so that the gunman does not land in the stuntman's way.
   level->obstacle = Aim(scene, "Line of the kick", Euler({0, -32, 0}));
   PlaceCameras(set, *level);

@@ -27,6 +27,7 @@ constexpr float kFinish = 18.5f;
 constexpr float kLowerBar = 1.32f;
 constexpr float kUpperBar = 2.78f;
 constexpr float kHalfSpan = 1.3f;
+constexpr paths::Leap kLeap{.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1};
 
 constexpr Color kNavy = Rgb(0x27356e);
 
@@ -155,10 +156,7 @@ void HighJump(Scene& scene) {
   Bar(set, kLowerBar);
   Bar(set, kUpperBar);
 
-  const auto level = set.Cast<LevelTwoTest>(
-      {.path =
-           paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kFinish + 1}),
-       .moves = Moves()});
+  const auto level = set.Cast<LevelTwoTest>({.path = paths::WithLeap(kLeap), .moves = Moves()});
   level->obstacle = Uprights(scene);
   PlaceCameras(set, *level);
 

@@ -22,6 +22,7 @@ constexpr float kStandstill = 12;
 constexpr float kSlowDown = 3.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = 16;
 constexpr float kFinish = 20;
+constexpr paths::Leap kLeap{.takeOff = kTakeOff, .landing = kLanding, .height = 1.1f, .end = kFinish + 2};
 
 /// An onlooker in a ten-gallon hat.
 void Cowhand(Set& set, Look look, Color felt, Vec3 at, float turn) {
@@ -88,10 +89,7 @@ void Jump(Scene& scene) {
   Cowhand(set, {.skin = kDarkSkin, .shirt = palette::kGold, .hair = Hair::Pigtails}, Rgb(0xfff0d2),
           {-3, 0, 18}, 70);
 
-  const auto level = set.Cast<LevelOneTest>(
-      {.path =
-           paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.1f, .end = kFinish + 2}),
-       .moves = Moves()});
+  const auto level = set.Cast<LevelOneTest>({.path = paths::WithLeap(kLeap), .moves = Moves()});
   level->obstacle = PottedCactus(set, {0, 0, kStandstill + 0.95f});
   PlaceCameras(set, *level);
 

@@ -26,6 +26,8 @@ constexpr float kShowers = 22.5f;
 
 constexpr float kHalfGap = 0.67f;
 constexpr float kBatherX = -1.5f;
+/// The path ends under his shower, since he runs on for some frames after the finish.
+constexpr paths::Leap kLeap{.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kShowers};
 constexpr Color kChrome = Rgb(0xc9d6e2);
 
 /// Stands in the sand on one `side` of the duckboards, -1 or 1, until he knocks it over.
@@ -165,11 +167,8 @@ void ShowerRoll(Scene& scene) {
   const Ref<ParticleSystem> hisShower = Shower(scene, {0, 0, kShowers});
   const Figure bather = Bather(scene);
 
-  // The path ends under his shower, since he runs on for some frames after the finish.
-  const auto level = set.Cast<LevelFiveTest>(
-      {.path = paths::WithLeap({.takeOff = kTakeOff, .landing = kLanding, .height = 1.15f, .end = kShowers}),
-       .speed = 5.5f,
-       .moves = Moves()});
+  const auto level =
+      set.Cast<LevelFiveTest>({.path = paths::WithLeap(kLeap), .speed = 5.5f, .moves = Moves()});
   // Its right axis points down the duckboards, which is the way that a fall carries him.
   level->obstacle = Aim(scene, "Slipway", AngleAxis(-90, kUp));
   level->showerGirlAnimator = bather.animator;

@@ -27,6 +27,11 @@ constexpr float kFinish = 26;
 
 constexpr float kSpeed = 5.5f;
 constexpr float kSlowDown = 1.5f;  ///< Seconds.
+constexpr paths::Leap kLeap{.takeOff = kTakeOff,
+                            .landing = kLanding,
+                            .height = 0.75f,
+                            .end = kFinish + 0.3f,
+                            .shift = {0, places::kFootbridgeHeight, 0}};
 constexpr int kCarriages = 3;
 
 const Vec3 kAlongRailway{0, 90, 0};
@@ -99,6 +104,14 @@ Ref<LevelJumpTheTrain> AddStationMaster(Set& set, Ref<Animator> station) {
   return level;
 }
 
+void WireFall(Set& set, Ref<Controller> stunt, Ref<Animator> timetable) {
+  set.KnockDown(stunt, 9.5f);
+  // The driver does not pull out with a stuntman on the line.
+  set.OnFall().Add(timetable, &Component::SetEnabled, false);
+  // The camera rises as it follows him down, so as not to end up on the platform beside him.
+  SwingOn(set.OnFall(), stunt->_vCam2, {.yaw = -96, .pitch = 26, .distance = 6.6f, .offset = {0, 0.2f, 0}});
+}
+
 void PlaceCameras(Set& set, Controller& stunt) {
   stunt._vCam1 = set.Film({.priority = 3, .yaw = -24, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1}});
   stunt._vCam2 = set.Film({.yaw = -84, .pitch = 3, .distance = 6.6f, .offset = {0, -0.3f, 0.3f}});
@@ -125,13 +138,7 @@ void TrainJump(Scene& scene) {
   const Ref<Animator> timetable = station.Add<Animator>(Timetable());
 
   const auto stunt =
-      set.Cast<Controller>({.path = paths::WithLeap({.takeOff = kTakeOff,
-                                                     .landing = kLanding,
-                                                     .height = 0.75f,
-                                                     .end = kFinish + 0.3f,
-                                                     .shift = kUp * places::kFootbridgeHeight}),
-                            .speed = kSpeed,
-                            .moves = Moves()});
+      set.Cast<Controller>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
   const auto level = AddStationMaster(set, timetable);
   stunt->obstacle = station;
   PlaceCameras(set, *stunt);
@@ -145,11 +152,7 @@ void TrainJump(Scene& scene) {
   landing.Add(level, &LevelJumpTheTrain::ChangeCameraForPostStunt);
   landing.Add(smoke, &ParticleSystem::Play);
   set.OnFinish(kFinish).Add(stunt, &Controller::Celebrate);
-  set.KnockDown(stunt, 9.5f);
-  // The driver does not pull out with a stuntman on the line.
-  set.OnFall().Add(timetable, &Component::SetEnabled, false);
-  // The camera rises as it follows him down, so as not to end up on the platform beside him.
-  SwingOn(set.OnFall(), stunt->_vCam2, {.yaw = -96, .pitch = 26, .distance = 6.6f, .offset = {0, 0.2f, 0}});
+  WireFall(set, stunt, timetable);
 }
 
 }  // namespace level_scenes

@@ -25,12 +25,18 @@ constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kThrough = 1.7f;
 constexpr float kLanding = 4.6f;
 constexpr float kFinish = 12;
+constexpr paths::Leap kLeap{.takeOff = kTakeOff,
+                            .landing = kLanding,
+                            .height = 0.55f,
+                            .end = kFinish + 1,
+                            .start = kStart,
+                            .heading = 90};
 constexpr float kSpeed = 8;
 
 constexpr float kTruckSpeed = 3;
 constexpr float kTrucksSlowDown = 1.5f;
 constexpr float kTruckScale = 0.9f;
-constexpr float kPivotHeight = 1.3f;  // Any lower, and the cabs would tip into each other.
+constexpr float kPivotHeight = 1.3f;  ///< Any lower, and the cabs would tip into each other.
 /// From the middle to each bumper at the standstill. The trucks close it just as the explosion goes off.
 constexpr float kHalfGap = 0.6f;
 /// The seconds at full pace until the standstill. The trucks take less long to stop than he does.
@@ -125,13 +131,7 @@ void TruckSqueeze(Scene& scene) {
   FinishLine(scene, {.at = {kFinish - 0.5f, 0, 0}, .heading = 90});
   FilmCrew(scene, {6, 0, -4.2f}, kZero);
 
-  const paths::Leap leap{.takeOff = kTakeOff,
-                         .landing = kLanding,
-                         .height = 0.55f,
-                         .end = kFinish + 1,
-                         .start = kStart,
-                         .heading = 90};
-  const auto level = set.Cast<LevelSix>({.path = paths::WithLeap(leap), .speed = kSpeed, .moves = Moves()});
+  const auto level = set.Cast<LevelSix>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
   level->truckTransOne = OncomingTruck(set, *level, -1, Rgb(0x25b39b));
   level->truckTransTwo = OncomingTruck(set, *level, 1, Rgb(0xffc226));
   level->truckDuration = kTruckStart / kTruckSpeed;
@@ -141,7 +141,7 @@ void TruckSqueeze(Scene& scene) {
   PlaceCameras(set, *level);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, leap.height, 0}, kSlowDown).Add(level, &LevelSix::SecondSequence);
+  set.ToFreezeAt({kStandstill, kLeap.height, 0}, kSlowDown).Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
   set.KnockDown(level, 15);

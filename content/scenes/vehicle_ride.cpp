@@ -92,6 +92,21 @@ ParticleEffect Blaze() {
   return blaze;
 }
 
+/// Seats him on the bike, which keeps to the track.
+void Bike(Set& set, level11& level) {
+  const Motorbike bike = MakeMotorbike(set.scene);
+  MakeCrashable(bike);
+  // Half a turn short of where the script turns them to, so that they roll smoothly.
+  for (const Ref<Transform>& wheel : bike.wheels) wheel->SetLocalRotation(Euler({-178, 0, 0}));
+  set.stuntman.object->transform().SetLocalPosition(Motorbike::kRiderAt);
+
+  level.rampCarPath = set.scene.Create("Bike path")->Add<Path>(Course());
+  level.carTransform = bike.object->transform();
+  level.wheels = bike.wheels;
+  level.firePrefab = Emitter(*bike.object, Blaze(), {0, 0.45f, 0});
+  set.OnWin().Add(Emitter(*bike.object, effects::Puff(), {0, 0.1f, -0.8f}), &ParticleSystem::Play);
+}
+
 ParticleEffect LickOfFlame(Vec3 outwards) {
   ParticleEffect flame = effects::Fire();
   flame.rate = 8;
@@ -180,17 +195,9 @@ void VehicleRide(Scene& scene) {
   FinishLine(scene, {.at = {0, 0.03f, kFinish - 1.2f}});
   FilmCrew(scene, {-5.2f, 0, 16}, {0, 0, kHoop});
 
-  const Motorbike bike = MakeMotorbike(scene);
-  MakeCrashable(bike);
-  for (const Ref<Transform>& wheel : bike.wheels) wheel->SetLocalRotation(Euler({-178, 0, 0}));
-
   const auto level = set.Cast<level11>({.path = Course(kRise), .speed = 7, .moves = Moves()});
-  set.stuntman.object->transform().SetLocalPosition(Motorbike::kRiderAt);
   level->slowDownWaitTime = 2.5f;
-  level->rampCarPath = scene.Create("Bike path")->Add<Path>(Course());
-  level->carTransform = bike.object->transform();
-  level->wheels = bike.wheels;
-  level->firePrefab = Emitter(*bike.object, Blaze(), {0, 0.45f, 0});
+  Bike(set, *level);
   level->obstacle = HoopOfFire(set, BikeAt(kTakeOff).y + kRise + 1.08f);
   set.posing->isAngularOffsetExist = true;
   PlaceCameras(set, *level);
@@ -199,7 +206,6 @@ void VehicleRide(Scene& scene) {
   set.OnReach(kLanding - 1.5f).Add(level, &level11::ActiveRun);
   set.OnFinish(kFinish).Add(level, &level11::Celebrate);
   set.CelebrateAtFinish();
-  set.OnWin().Add(Emitter(*bike.object, effects::Puff(), {0, 0.1f, -0.8f}), &ParticleSystem::Play);
   set.KnockDown(level, 0.9f);
   // The script's own push is for the bike. This one drops him on the other side of the track.
   set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kRight, 3); });

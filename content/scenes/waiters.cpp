@@ -22,10 +22,17 @@ constexpr float kStandstill = 0.75f;
 constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = -2.6f;
 constexpr float kFinish = -8;
+constexpr paths::Leap kLeap{.takeOff = -kTakeOff,
+                            .landing = -kLanding,
+                            .height = 0.75f,
+                            .end = 1 - kFinish,
+                            .start = -kStart,
+                            .heading = -90,
+                            .shift = {0, 0, kAisle}};
 constexpr float kSpeed = 5;
 
 constexpr float kWalkSpeed = 1;
-constexpr float kWaiterStandstill = 1.17f;  // From the aisle.
+constexpr float kWaiterStandstill = 1.17f;  ///< From the aisle.
 constexpr float kWaiterStart = kWaiterStandstill + kWalkSpeed * (kStart - kStandstill) / kSpeed;
 
 constexpr float kTrayRadius = 0.3f;
@@ -232,21 +239,14 @@ void Waiters(Scene& scene) {
   places::Restaurant(scene, {0, 0, kAisle});
   FilmCrew(scene, {-4, 0, kAisle + 5}, {0, 0, kAisle});
 
-  const paths::Leap leap{.takeOff = -kTakeOff,
-                         .landing = -kLanding,
-                         .height = 0.75f,
-                         .end = 1 - kFinish,
-                         .start = -kStart,
-                         .heading = -90,
-                         .shift = {0, 0, kAisle}};
-  const auto level = set.Cast<Level10>({.path = paths::WithLeap(leap), .speed = kSpeed, .moves = Moves()});
+  const auto level = set.Cast<Level10>({.path = paths::WithLeap(kLeap), .speed = kSpeed, .moves = Moves()});
   HireWaiters(set, *level);
   BirthdayTable(set, *level);
   level->obstacle = set.path->object();
   PlaceCameras(set, *level);
 
   set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, leap.height, kAisle}, kSlowDown).Add(level, &Level10::SecondSequence);
+  set.ToFreezeAt({kStandstill, kLeap.height, kAisle}, kSlowDown).Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);
   set.KnockDown(level, 5);

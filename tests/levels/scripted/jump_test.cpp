@@ -1,7 +1,6 @@
 #include "levels/scripted/jump.h"
 
 #include "game/hud/ui_manager.h"
-#include "platform/ui/ui_rect.h"
 #include "tests/playtest/level_test.h"
 
 namespace {

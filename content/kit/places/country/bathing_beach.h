@@ -14,7 +14,6 @@ struct BathingBeachLayout {
 
 /// An old-fashioned resort, with striped huts and parasols.
 void BathingBeach(Scene& scene, const BathingBeachLayout& layout);
-
 Atmosphere SeasideSun();
 
 }  // namespace kit::places

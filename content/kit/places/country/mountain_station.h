@@ -19,7 +19,6 @@ struct MountainStationLayout {
 
 /// A halt among pines and peaks. Its railway runs along x, under a solid footbridge whose middle is missing.
 void MountainStation(Scene& scene, const MountainStationLayout& layout);
-
 Atmosphere MountainAir();
 
 }  // namespace kit::places

@@ -5,10 +5,9 @@
 
 namespace kit::places {
 
-/// A clear evening, against whose deep sky whatever glows stands out.
-Atmosphere PrairieDusk();
-
 /// Grassland with a dirt road along z, which ends 15 m short of a railway that crosses it at `railwayZ`.
 void Prairie(Scene& scene, float railwayZ);
+/// A clear evening, against whose deep sky whatever glows stands out.
+Atmosphere PrairieDusk();
 
 }  // namespace kit::places

@@ -9,7 +9,6 @@ namespace kit::places {
 /// auditorium lies beyond those. A pair of curtains at `wingsZ` hides whatever is behind them past x = ±2.3.
 /// Spotlights fall on the origin, between those curtains, and on `bowZ`, where the piece ends.
 void Theatre(Scene& scene, float wingsZ, float bowZ);
-
 Atmosphere Footlights();
 
 }  // namespace kit::places

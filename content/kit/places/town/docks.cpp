@@ -9,7 +9,7 @@
 namespace kit::places {
 namespace {
 
-constexpr float kQuayEdge = 26;  // The x at which the sea begins.
+constexpr float kQuayEdge = 26;  ///< The x at which the sea begins.
 constexpr Color kConcrete = Rgb(0xa39fb0);
 constexpr Color kCraneYellow = Rgb(0xf2b632);
 constexpr std::array kContainerPaints{Rgb(0x2f9fb3), Rgb(0xe8a83a), Rgb(0x7d62c4), Rgb(0x4fae68),

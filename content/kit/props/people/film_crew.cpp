@@ -3,7 +3,6 @@
 #include "content/kit/figure/figure.h"
 #include "content/kit/palette.h"
 #include "content/kit/set/prop.h"
-#include "platform/math/scalar.h"
 
 namespace kit {
 namespace {

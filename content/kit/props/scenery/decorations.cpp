@@ -1,6 +1,6 @@
 #include "content/kit/props/scenery/decorations.h"
 
-#include "platform/math/scalar.h"
+#include <cmath>
 
 namespace kit::props {
 
