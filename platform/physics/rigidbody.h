@@ -22,6 +22,8 @@ class Rigidbody final : public Component {
   float mass = 1;             ///< Kilograms.
   float drag = 0;             ///< The rate at which speed is lost, per second.
   float angularDrag = 0.05f;  ///< The same for spin.
+  /// The longer it lingers in one place, the more it is damped: it does not rock or twitch for long.
+  bool settles = false;
 
   bool IsKinematic() const { return _isKinematic; }
   /// A body that is let go starts from rest, and eases out of whatever it overlaps.

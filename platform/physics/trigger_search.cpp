@@ -35,21 +35,36 @@ bool MetOnTheWay(const TrackedCollider& first, const TrackedCollider& second) {
 }
 
 bool MayNotice(const TrackedCollider& trigger, const TrackedCollider& other) {
-  return other.figure && other.figure != trigger.figure && other.isPresent &&
-         trigger.sweptBounds.Overlaps(other.sweptBounds) && trigger.CanTouch(other);
+  return other.isPresent && trigger.sweptBounds.Overlaps(other.sweptBounds) && trigger.CanTouch(other);
 }
 
-}  // namespace
+/// Notes the triggers that any of `parts`, which are all of one figure, has been in.
+void FindOverlapsOfFigure(std::span<const TrackedCollider> parts, std::span<const TrackedCollider> colliders,
+                          ContactBook& contacts) {
+  Bounds around = parts.front().sweptBounds;
+  for (const TrackedCollider& part : parts) around = around.Joined(part.sweptBounds);
 
-void FindTriggerOverlaps(std::span<const TrackedCollider> colliders, ContactBook& contacts) {
   for (const TrackedCollider& trigger : colliders) {
-    if (!trigger.isTrigger || !trigger.isPresent) continue;
-    for (const TrackedCollider& other : colliders) {
+    if (!trigger.isTrigger || !trigger.isPresent || trigger.figure == parts.front().figure) continue;
+    if (!trigger.sweptBounds.Overlaps(around)) continue;
+    for (const TrackedCollider& other : parts) {
       if (!MayNotice(trigger, other)) continue;
       if (trigger.volume.Overlaps(other.volume) ||
           (!contacts.OverlappedInLastStep(trigger, other) && MetOnTheWay(trigger, other))) {
         contacts.NoteOverlap(trigger, other);
       }
     }
+  }
+}
+
+}  // namespace
+
+void FindTriggerOverlaps(std::span<const TrackedCollider> colliders, ContactBook& contacts) {
+  // A figure's colliders are switched on together, so they stand in a row and can be ruled out together.
+  for (auto first = colliders.begin(); first != colliders.end();) {
+    const auto last =
+        std::find_if(first, colliders.end(), [&](const auto& next) { return next.figure != first->figure; });
+    if (first->figure) FindOverlapsOfFigure({first, last}, colliders, contacts);
+    first = last;
   }
 }

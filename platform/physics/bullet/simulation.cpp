@@ -11,19 +11,23 @@
 
 namespace {
 
+/// How much work goes into one step.
+struct Effort {
+  int runs;
+  int iterations;  ///< In each run.
+};
+
 /// Short runs hold a chain of joints together better than more iterations do, and nothing tunnels.
-constexpr int kSolverRunsPerStep = 3;
+constexpr Effort kFullEffort{.runs = 3, .iterations = 16};
+/// Keeps a heap of ragdolls within the frame's time, at the price of joints that give a little more.
+constexpr Effort kCrowdEffort{.runs = 2, .iterations = 8};
+constexpr std::size_t kCrowd = 32;  ///< Bodies.
 
 constexpr float kFastestBody = 100;  ///< Metres, and radians, a second.
 
-/// Bullet wants the share of the speed that is lost in a second.
-float ToDamping(float drag) {
-  return drag > 0 ? 1 - std::exp(-drag) : 0;
-}
-
 JointConstraint::End EndOn(Solid& solid, const RigidPose& frame) {
-  return {solid.rigid,
-          {frame.position * solid.owner->transform().Scale() - solid.centerOfMass, frame.rotation}};
+  const RigidPose scaled{frame.position * solid.owner->transform().Scale(), frame.rotation};
+  return {solid.rigid, solid.massFrame.ToLocal(scaled)};
 }
 
 }  // namespace
@@ -47,14 +51,18 @@ bool Simulation::IsOutdated() const {
 }
 
 void Simulation::Step(float seconds, const Sweep& sweep, ContactBook& contacts) {
-  for (const auto& solid : _bodies) TakeMotion(*solid);
+  for (const auto& solid : _bodies) {
+    TakeMotion(*solid);
+    solid->Damp(seconds);
+  }
   for (const auto& solid : _driven) solid->Drive(sweep);
 
-  const float runSeconds = seconds / kSolverRunsPerStep;
-  for (int run = 0; run < kSolverRunsPerStep; ++run) {
-    for (const auto& solid : _driven) solid->Travel(static_cast<float>(run) / kSolverRunsPerStep);
+  const Effort effort = _bodies.size() < kCrowd ? kFullEffort : kCrowdEffort;
+  const float runSeconds = seconds / effort.runs;
+  for (int run = 0; run < effort.runs; ++run) {
+    for (const auto& solid : _driven) solid->Travel(static_cast<float>(run) / effort.runs);
     for (const auto& joint : _joints) joint->Prepare(runSeconds);
-    _world->Advance(runSeconds, contacts);
+    _world->Advance(runSeconds, effort.iterations, contacts);
   }
   for (const auto& solid : _driven) solid->Travel(1);
   for (const auto& solid : _bodies) GiveMotion(*solid);
@@ -129,9 +137,9 @@ void Simulation::ExcuseOverlapsWithinFigures(std::span<const TrackedCollider> co
 void Simulation::TakeMotion(Solid& solid) {
   Rigidbody& body = *solid.owner;
   btRigidBody& rigid = solid.rigid;
-  rigid.setDamping(ToDamping(body.drag), ToDamping(body.angularDrag));
   if (!std::exchange(body._isDisturbed, false)) return;
 
+  solid.Stir();
   solid.SetPose(body._pose);
   rigid.setGravity(ToBullet(body._usesGravity ? kDown * physics::kGravity : kZero));
   rigid.setLinearVelocity(ToBullet(ClampLength(body._velocity, kFastestBody)));

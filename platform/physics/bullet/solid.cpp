@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/math/scalar.h"
 #include "platform/physics/bullet/conversions.h"
 #include "platform/physics/rigidbody.h"
 
@@ -20,6 +21,17 @@ constexpr float kLeastInertiaPerKilogram = 0.01f;
 
 constexpr float kRestingSpeed = 0.1f;  ///< Metres a second.
 constexpr float kRestingSpin = 0.5f;   ///< Radians a second.
+
+constexpr float kLingeringReach = 0.5f;  ///< Metres that a body may stray and still be in the same place.
+constexpr float kSecondsBeforeSettling = 0.6f;
+constexpr float kSecondsToSettle = 0.8f;     ///< Over which the two below come into force.
+constexpr float kSettlingDrag = 15;          ///< Per second.
+constexpr float kSettledRestingFactor = 10;  ///< On the resting speed and spin.
+
+/// Bullet wants the share of the speed that is lost in a second.
+float ToDamping(float drag) {
+  return drag > 0 ? 1 - std::exp(-drag) : 0;
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
   const Vec3 half = volume.halfCore;
@@ -59,22 +71,24 @@ Solid::Solid(Rigidbody& body, float mass, std::vector<const TrackedCollider*> co
   float bulk = 0;
   for (const TrackedCollider* part : _colliders) bulk += Bulk(part->volume);
   for (const TrackedCollider* part : _colliders) {
-    centerOfMass += part->poseOnBody.position * (Bulk(part->volume) / bulk);
+    massFrame.position += part->poseOnBody.position * (Bulk(part->volume) / bulk);
   }
+  // A lone shape can do without the compound, which would double the cost of its contacts.
+  const bool isOneShape = _colliders.size() == 1;
+  if (isOneShape) massFrame = _colliders.front()->poseOnBody;
 
   Vec3 inertia = kZero;
   for (const TrackedCollider* part : _colliders) {
-    const RigidPose pose{part->poseOnBody.position - centerOfMass, part->poseOnBody.rotation};
+    const RigidPose pose = massFrame.ToLocal(part->poseOnBody);
     btCollisionShape* shape = AddShape(part->volume);
     _compound.addChildShape(ToBullet(pose), shape);
     inertia += InertiaPerKilogram(*shape, pose) * (Bulk(part->volume) / bulk);
   }
 
   rigid.setUserPointer(this);
-  rigid.setCollisionShape(&_compound);
+  rigid.setCollisionShape(isOneShape ? _shapes.front().get() : &_compound);
   rigid.setMassProps(mass, ToBullet(glm::max(inertia, kLeastInertiaPerKilogram) * mass));
   rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
-  rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
 }
 
 Solid::Solid(const TrackedCollider& collider) : owner(collider.body.Get()), _colliders{&collider} {
@@ -96,11 +110,24 @@ const TrackedCollider& Solid::ColliderAt(int index) const {
 }
 
 RigidPose Solid::Pose() const {
-  return FromBullet(rigid.getWorldTransform()).ToWorld(RigidPose{-centerOfMass});
+  return FromBullet(rigid.getWorldTransform()).ToWorld(massFrame.ToLocal(RigidPose{}));
 }
 
 void Solid::SetPose(const RigidPose& pose) {
-  rigid.setCenterOfMassTransform(ToBullet(pose.ToWorld(RigidPose{centerOfMass})));
+  rigid.setCenterOfMassTransform(ToBullet(pose.ToWorld(massFrame)));
+}
+
+void Solid::Damp(float seconds) {
+  const Vec3 place = FromBullet(rigid.getCenterOfMassPosition());
+  if (!owner->settles || !rigid.isActive() || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
+  if (_lingeredSeconds == 0) _lingeringPlace = place;
+  const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
+  _lingeredSeconds += seconds;
+
+  const float drag = kSettlingDrag * settled;
+  rigid.setDamping(ToDamping(owner->drag + drag), ToDamping(owner->angularDrag + drag));
+  const float factor = std::lerp(1.f, kSettledRestingFactor, settled);
+  rigid.setSleepingThresholds(kRestingSpeed * factor, kRestingSpin * factor);
 }
 
 void Solid::Drive(const Sweep& sweep) {

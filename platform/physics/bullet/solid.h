@@ -28,6 +28,11 @@ class Solid {
   RigidPose Pose() const;
   void SetPose(const RigidPose& pose);
 
+  /// Sets the drag of a simulated body, and how readily it sleeps, for a step of `seconds`.
+  void Damp(float seconds);
+  /// Forgets how long it has lain in one place.
+  void Stir() { _lingeredSeconds = 0; }
+
   /// Sets the course of a solid that is not simulated for this step, and the speed that others feel it at.
   void Drive(const Sweep& sweep);
   /// Puts it `share` of the way along its course.
@@ -35,7 +40,7 @@ class Solid {
 
   Rigidbody* const owner;  ///< Null for a collider on no body.
   btRigidBody rigid{0, nullptr, nullptr};
-  Vec3 centerOfMass = kZero;  ///< From the owner's origin.
+  RigidPose massFrame;  ///< Where `rigid` is on the owner: at the centre of mass.
 
  private:
   btCollisionShape* AddShape(const Volume& volume);
@@ -47,4 +52,6 @@ class Solid {
   RigidPose _from;
   RigidPose _to;
   RigidPose _reached;
+  Vec3 _lingeringPlace = kZero;
+  float _lingeredSeconds = 0;
 };

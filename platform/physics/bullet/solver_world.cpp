@@ -1,19 +1,20 @@
 #include "platform/physics/bullet/solver_world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/physics/bullet/conversions.h"
+#include "platform/physics/bullet/narrow_phase.h"
 #include "platform/physics/bullet/solid.h"
 
 namespace {
 
-constexpr int kIterations = 16;
 constexpr float kEaseOutSpeed = 0.8f;    ///< Metres a second.
 constexpr float kRestingDepth = 0.002f;  ///< Metres of overlap that are left alone, so that contacts last.
 constexpr float kTouchingGap = 0.005f;   ///< Metres.
 constexpr float kSlowestBounce = 1;      ///< Metres a second.
 constexpr float kSecondsToFallAsleep = 0.4f;
-constexpr float kDeepContactGive = 0.3f;  ///< 0 is rigid; at 1 a contact does half its work in a run.
+constexpr float kDeepContactGive = 1;  ///< 0 is rigid; at 1 a contact does half its work in a run.
 
 /// The usual pools take megabytes to set up; these spill over to the heap when they are full.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -27,13 +28,23 @@ Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
   return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
 }
 
+/// True when one of the two is simulated and the other, which is not, bears it from below.
+bool IsOnGround(const btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second) {
+  constexpr float kLevel = 0.9f;  // The cosine of the slope.
+  const float rise = point.m_normalWorldOnB.y();
+  return (second.isKinematicObject() && rise > kLevel) || (first.isKinematicObject() && rise < -kLevel);
+}
+
 /// A deep contact is undone slowly, and gives way under load: a body that is pinched, or has a bar caught
-/// between two of its parts, would otherwise be torn by contacts that cannot all be satisfied.
-void SoftenIfDeep(btManifoldPoint& point, float inverseMass, const btContactSolverInfo& settings) {
+/// between two of its parts, would otherwise be torn by contacts that cannot all be satisfied. Only the
+/// ground stays firm, so that nothing is pressed through it.
+void SoftenIfDeep(btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second,
+                  const btContactSolverInfo& settings) {
   const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
   const bool isDeep = point.m_distance1 <= -deepest;
+  const float give = isDeep && !IsOnGround(point, first, second) ? kDeepContactGive : 0;
   point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_CFM;
-  point.m_contactCFM = isDeep ? kDeepContactGive * inverseMass * settings.m_timeStep : 0;
+  point.m_contactCFM = give * (first.getInvMass() + second.getInvMass()) * settings.m_timeStep;
   if (isDeep) point.m_distance1 = -deepest;
 }
 
@@ -44,19 +55,28 @@ SolverParts::SolverParts() : configuration(SmallPools()) {}
 SolverWorld::SolverWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
   gDeactivationTime = kSecondsToFallAsleep;
   dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
+  dispatcher.setNearCallback(CollidePair);
   setForceUpdateAllAabbs(false);
 
   btContactSolverInfo& settings = getSolverInfo();
-  settings.m_numIterations = kIterations;
+  // All islands go to the solver together, which gives it rows to work side by side.
+  settings.m_minimumSolverBatchSize = std::numeric_limits<int>::max();
   settings.m_linearSlop = kRestingDepth;
   settings.m_restitutionVelocityThreshold = kSlowestBounce;
   // Joints do not see the corrections of split impulses, and would be torn by them.
   settings.m_splitImpulse = false;
 }
 
-void SolverWorld::Advance(float seconds, ContactBook& contacts) {
+void SolverWorld::Advance(float seconds, int iterations, ContactBook& contacts) {
+  getSolverInfo().m_numIterations = iterations;
   _contacts = &contacts;
   stepSimulation(seconds, 0);
+}
+
+void SolverWorld::predictUnconstraintMotion(btScalar seconds) {
+  for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index) {
+    m_nonStaticRigidBodies[index]->applyDamping(seconds);
+  }
 }
 
 void SolverWorld::solveConstraints(btContactSolverInfo& settings) {
@@ -77,7 +97,7 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     btManifoldPoint& point = manifold.getContactPoint(index);
-    SoftenIfDeep(point, firstSolid.rigid.getInvMass() + secondSolid.rigid.getInvMass(), getSolverInfo());
+    SoftenIfDeep(point, firstSolid.rigid, secondSolid.rigid, getSolverInfo());
     point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
     if (point.getDistance() < closest->getDistance()) closest = &point;

@@ -3,9 +3,9 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "platform/physics/bullet/row_solver.h"
 #include "platform/physics/contact_book.h"
 
 /// What Bullet's world stands on. As a base class it is made before the world and outlasts it.
@@ -15,7 +15,7 @@ struct SolverParts {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  RowSolver solver;
 };
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
@@ -25,11 +25,14 @@ class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
   SolverWorld();
 
   /// One run of the solver, whose contacts are noted in `contacts`.
-  void Advance(float seconds, ContactBook& contacts);
+  void Advance(float seconds, int iterations, ContactBook& contacts);
 
  private:
   /// Driven solids are told their velocities; Bullet would guess them from their jumps.
   void saveKinematicState(btScalar) override {}
+  /// Only continuous collision detection, which is not used, needs to know where the bodies are heading.
+  void predictUnconstraintMotion(btScalar seconds) override;
+  void createPredictiveContacts(btScalar) override {}
   void solveConstraints(btContactSolverInfo& settings) override;
   void Vet(btPersistentManifold& manifold);
 

@@ -1,0 +1,112 @@
+#include "platform/physics/bullet/narrow_phase.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+  return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+}
+
+int ShapeType(const btCollisionObject& object) {
+  return object.getCollisionShape()->getShapeType();
+}
+
+/// The centres of a capsule's two caps, in the world.
+std::array<btVector3, 2> CapCenters(const btCollisionObject& capsule) {
+  const auto& shape = static_cast<const btCapsuleShape&>(*capsule.getCollisionShape());
+  const btTransform& pose = capsule.getWorldTransform();
+  const btVector3 half = pose.getBasis().getColumn(shape.getUpAxis()) * shape.getHalfHeight();
+  return {pose.getOrigin() - half, pose.getOrigin() + half};
+}
+
+struct Face {
+  bool operator==(const Face&) const = default;
+
+  int axis;
+  float side;  ///< 1 or -1.
+};
+
+/// The face of a box that a point in its space is straight in front of.
+std::optional<Face> FaceBefore(const btVector3& point, const btVector3& halfSize) {
+  const btVector3 beyond = point.absolute() - halfSize;
+  const int axis = beyond.maxAxis();
+  if (beyond[axis] <= 0 || beyond[(axis + 1) % 3] > 0 || beyond[(axis + 2) % 3] > 0) return std::nullopt;
+  return Face{axis, point[axis] > 0 ? 1.f : -1.f};
+}
+
+/// A capsule that is wholly in front of one face of a box can touch it only with its caps. False, with
+/// nothing done, when it is anywhere else.
+bool TouchFace(const btCollisionObject& capsule, const btCollisionObject& box,
+               btPersistentManifold& manifold) {
+  const btVector3 halfSize =
+      static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+  const btTransform& boxPose = box.getWorldTransform();
+  const std::array<btVector3, 2> caps = CapCenters(capsule);
+  const std::optional<Face> face = FaceBefore(boxPose.invXform(caps[0]), halfSize);
+  if (!face || face != FaceBefore(boxPose.invXform(caps[1]), halfSize)) return false;
+
+  const auto wrap = [](const btCollisionObject* object) {
+    return btCollisionObjectWrapper(nullptr, object->getCollisionShape(), object, object->getWorldTransform(),
+                                    -1, -1);
+  };
+  const btCollisionObjectWrapper first = wrap(manifold.getBody0());
+  const btCollisionObjectWrapper second = wrap(manifold.getBody1());
+  btManifoldResult result(&first, &second);
+  result.setPersistentManifold(&manifold);
+  result.setShapeIdentifiersA(-1, -1);
+  result.setShapeIdentifiersB(-1, -1);
+
+  const float radius = static_cast<const btCapsuleShape*>(capsule.getCollisionShape())->getRadius();
+  const btVector3 normal = boxPose.getBasis().getColumn(face->axis) * face->side;
+  for (const btVector3& cap : caps) {
+    const float height = normal.dot(cap - boxPose.getOrigin()) - halfSize[face->axis];
+    // Bullet wants the normal and the point of the manifold's second body.
+    if (manifold.getBody1() == &box) {
+      result.addContactPoint(normal, cap - normal * height, height - radius);
+    } else {
+      result.addContactPoint(-normal, cap - normal * radius, height - radius);
+    }
+  }
+  result.refreshContactPoints();
+  return true;
+}
+
+/// Takes over a capsule and a box once Bullet has made a manifold for them.
+bool CollideAsCapsuleOnFace(const btBroadphasePair& pair) {
+  const btCollisionObject* capsule = &ObjectOf(*pair.m_pProxy0);
+  const btCollisionObject* box = &ObjectOf(*pair.m_pProxy1);
+  if (ShapeType(*box) != BOX_SHAPE_PROXYTYPE) std::swap(capsule, box);
+  if (ShapeType(*box) != BOX_SHAPE_PROXYTYPE || ShapeType(*capsule) != CAPSULE_SHAPE_PROXYTYPE) return false;
+
+  auto* algorithm = static_cast<btConvexConvexAlgorithm*>(pair.m_algorithm);
+  return algorithm && algorithm->getManifold() &&
+         TouchFace(*capsule, *box, const_cast<btPersistentManifold&>(*algorithm->getManifold()));
+}
+
+/// Drops the pair's contact points with the algorithm that holds them.
+void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
+  if (!pair.m_algorithm) return;
+  pair.m_algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
+}
+
+}  // namespace
+
+void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const btBroadphaseProxy& first = *pair.m_pProxy0;
+  const btBroadphaseProxy& second = *pair.m_pProxy1;
+  // The broad phase keeps a pair long after its bounds have parted.
+  if (!TestAabbAgainstAabb2(first.m_aabbMin, first.m_aabbMax, second.m_aabbMin, second.m_aabbMax)) {
+    return Forget(pair, dispatcher);
+  }
+  if (!ObjectOf(first).isActive() && !ObjectOf(second).isActive()) return;
+  if (!CollideAsCapsuleOnFace(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
