@@ -55,7 +55,18 @@ std::optional<float> Volume::RayDistance(Vec3 origin, Vec3 direction) const {
 }
 
 bool Volume::Overlaps(const Volume& other) const {
-  if (!WorldBounds().Overlaps(other.WorldBounds())) return false;
+  // A good guess at the cores' closest points settles most cases without a search.
+  const RigidPose seen = pose.ToLocal(other.pose);
+  const Vec3 near = ClosestOnCore(*this, seen.position);
+  const Vec3 otherNear = seen.ToWorld(ClosestOnCore(other, seen.ToLocal(near)));
+  const Vec3 across = otherNear - ClosestOnCore(*this, otherNear);
+  const float reach = radius + other.radius;
+  if (glm::length(across) <= reach) return true;
+
+  const Vec3 axis = glm::normalize(across);
+  const float extents = glm::dot(glm::abs(axis), halfCore) +
+                        glm::dot(glm::abs(glm::conjugate(seen.rotation) * axis), other.halfCore);
+  if (glm::dot(seen.position, axis) - extents > reach) return false;
 
   btBoxShape ownCore(ToBullet(halfCore));
   btBoxShape otherCore(ToBullet(other.halfCore));
@@ -63,7 +74,7 @@ bool Volume::Overlaps(const Volume& other) const {
   otherCore.setMargin(0);
   btGjkEpaSolver2::sResults result;
   const bool areApart = btGjkEpaSolver2::Distance(&ownCore, btTransform::getIdentity(), &otherCore,
-                                                  ToBullet(pose.ToLocal(other.pose)), {1, 0, 0}, result);
+                                                  ToBullet(seen), {1, 0, 0}, result);
   if (!areApart) return result.status == btGjkEpaSolver2::sResults::Penetrating;
-  return result.distance <= radius + other.radius;
+  return result.distance <= reach;
 }

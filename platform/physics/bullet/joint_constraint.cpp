@@ -3,8 +3,8 @@
 #include "platform/math/scalar.h"
 
 namespace {
-constexpr float kCarriedShare = 0.7f;  ///< Of an impulse, into the next run.
 
+constexpr float kCarriedShare = 0.7f;      ///< Of an impulse, into the next run.
 constexpr float kMendedShare = 0.5f;       ///< Of an error, in one solver run.
 constexpr float kFastestPivotMending = 5;  ///< Metres a second.
 constexpr float kFastestAngleMending = 3;  ///< Radians a second.
@@ -20,8 +20,7 @@ JointConstraint::JointConstraint(End own, End connected, Joint::Limits limits, f
       _frictionTorque(frictionTorque) {}
 
 void JointConstraint::Prepare(float seconds) {
-  const float carried = _seconds > 0 ? kCarriedShare * seconds / _seconds : 0;
-  for (int slot = 0; slot < kSlotCount; ++slot) _startingImpulses[slot] = carried * _impulses[slot];
+  for (int slot = 0; slot < kSlotCount; ++slot) _startingImpulses[slot] = kCarriedShare * _impulses[slot];
   _impulses = {};
 
   _seconds = seconds;

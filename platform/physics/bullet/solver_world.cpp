@@ -48,6 +48,17 @@ void SoftenIfDeep(btManifoldPoint& point, const btRigidBody& first, const btRigi
   if (isDeep) point.m_distance1 = -deepest;
 }
 
+Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldPoint& point) {
+  return VelocityAt(second, point.getPositionWorldOnB()) - VelocityAt(first, point.getPositionWorldOnB());
+}
+
+/// Bullet brakes a body that is about to touch, and that would come off its bounce.
+void CloseGapIfBouncing(btManifoldPoint& point, const Solid& first, const Solid& second) {
+  if (point.m_combinedRestitution <= 0 || point.m_distance1 <= 0) return;
+  const float closing = glm::dot(RelativeVelocity(first, second, point), FromBullet(point.m_normalWorldOnB));
+  if (closing > kSlowestBounce) point.m_distance1 = 0;
+}
+
 }  // namespace
 
 SolverParts::SolverParts() : configuration(SmallPools()) {}
@@ -100,13 +111,13 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
     SoftenIfDeep(point, firstSolid.rigid, secondSolid.rigid, getSolverInfo());
     point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
+    CloseGapIfBouncing(point, firstSolid, secondSolid);
     if (point.getDistance() < closest->getDistance()) closest = &point;
   }
 
-  const btVector3& place = closest->getPositionWorldOnB();
-  const Collision impact{.point = FromBullet(place),
+  const Collision impact{.point = FromBullet(closest->getPositionWorldOnB()),
                          .normal = FromBullet(closest->m_normalWorldOnB),
-                         .relativeVelocity = VelocityAt(secondSolid, place) - VelocityAt(firstSolid, place)};
+                         .relativeVelocity = RelativeVelocity(firstSolid, secondSolid, *closest)};
   const float closing = std::max(glm::dot(impact.relativeVelocity, impact.normal), 0.f);
   if (closest->getDistance() < kTouchingGap + closing * getSolverInfo().m_timeStep) {
     _contacts->NoteCollision(first, second, impact);

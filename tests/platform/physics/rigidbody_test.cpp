@@ -86,6 +86,39 @@ TEST_F(RigidbodyTest, StandsOnTheCollidersBelowItAndPassesThroughLayersItIgnores
   EXPECT_TRUE(IsNear(bench->transform().Position(), {0, 1.5f, 0}, 0.05f));
 }
 
+TEST_F(RigidbodyTest, ABodyThatSettlesFallsAsFastAsAnyButDoesNotCreepOn) {
+  Floor();
+  const Ref<Rigidbody> plain = Ball("plain", {0, 20, 0});
+  const Ref<Rigidbody> settling = Ball("settling", {5, 20, 0});
+  settling->settles = true;
+  for (const auto& ball : {plain, settling}) ball->SetVelocity(kForward * 0.3f);
+  RunSeconds(1.8f);
+  EXPECT_EQ(settling->Velocity(), plain->Velocity());
+
+  RunSeconds(2.2f);
+  EXPECT_GT(plain->Velocity().z, 0.1f);
+  EXPECT_EQ(settling->Velocity(), kZero);
+}
+
+TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThroughTheFloor) {
+  const auto log = [](Vec3 position) {
+    const Ref<SceneObject> object = Place("log", position);
+    object->Add<CapsuleCollider>(0.2f, 2.f, CapsuleCollider::Axis::X);
+    object->Add<Rigidbody>();
+    return Ref<Transform>(object->transform());
+  };
+  Floor();
+  Box("table", {0, 1.5f, 0}, {4, 3, 4});
+  const Ref<Transform> onTop = log({0, 3.5f, 1});
+  const Ref<Transform> overEdge = log({2.4f, 3.5f, -1});
+  const Ref<Transform> pressed = log({10, 0.2f, 0});
+  Box("press", {10, 1.5f, 0}, {3, 2, 3})->object().Add<Carrier>(kDown * 0.2f);
+  RunSeconds(2);
+  EXPECT_NEAR(onTop->Position().y, 3.2f, 0.01f);
+  EXPECT_LT(overEdge->Position().y, 2);
+  EXPECT_GT(pressed->Position().y, 0.15f);
+}
+
 TEST_F(RigidbodyTest, EasesOutOfWhatItOverlaps) {
   Floor();
   const Ref<Rigidbody> ball = Ball("ball", {0, -0.3f, 0});
