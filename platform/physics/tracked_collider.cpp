@@ -40,13 +40,14 @@ bool TrackedCollider::Follow(const Sweep& sweep, bool isOnSimulatedBody) {
     volume.halfCore = goal.halfCore;
     volume.radius = goal.radius;
   }
+  const bool hasMoved = goal.pose != volume.pose || volume.pose != previousPose;
   if (!wasPresent || sweep.IsJump(volume.pose, goal.pose)) volume.pose = goal.pose;
 
   if (isSimulated) {
     const RigidPose onBody = RigidPose::Of(body->transform()).ToLocal(goal.pose);
     isReshaped |= !IsSamePose(poseOnBody, onBody);
     if (isReshaped) poseOnBody = onBody;
-  } else {
+  } else if (isReshaped || hasMoved) {
     MoveTo(sweep.Advance(volume.pose, goal.pose));
   }
   return IsSolid() != wasSolid || (IsSolid() && isReshaped);

@@ -32,7 +32,7 @@ void JointConstraint::Prepare(float seconds) {
   if (m_rbB.isKinematicObject() && m_rbB.isActive()) m_rbA.activate();
 
   // The solver honours the last rows best.
-  _rows.clear();
+  _rowCount = 0;
   AddFriction();
   AddTwist();
   AddSwing();
@@ -44,10 +44,10 @@ void JointConstraint::AddFriction() {
   if (impulse <= 0) return;
   int slot = kFriction;
   for (const Vec3& axis : {kForward, kRight, kUp}) {
-    _rows.push_back({.slot = slot++,
-                     .direction = _own.rotation * axis,
-                     .leastImpulse = -impulse,
-                     .mostImpulse = impulse});
+    Add({.slot = slot++,
+         .direction = _own.rotation * axis,
+         .leastImpulse = -impulse,
+         .mostImpulse = impulse});
     if (IsHinge()) break;
   }
 }
@@ -63,7 +63,7 @@ void JointConstraint::AddSwing() {
   const Vec3 mending = MendingVelocity(inward * angle, kFastestAngleMending);
   int slot = kSwing;
   for (const Vec3& axis : {_connected.rotation * kRight, _connected.rotation * kUp}) {
-    _rows.push_back({.slot = slot++, .direction = axis, .speed = glm::dot(mending, axis)});
+    Add({.slot = slot++, .direction = axis, .speed = glm::dot(mending, axis)});
   }
 }
 
@@ -86,7 +86,7 @@ void JointConstraint::AddPivot() {
   const Vec3 mending = MendingVelocity(_connected.position - _own.position, kFastestPivotMending);
   int slot = kPivot;
   for (const Vec3& axis : {kRight, kUp, kForward}) {
-    _rows.push_back({.slot = slot++, .direction = axis, .speed = glm::dot(mending, axis)});
+    Add({.slot = slot++, .direction = axis, .speed = glm::dot(mending, axis)});
   }
 }
 
@@ -94,7 +94,7 @@ void JointConstraint::AddLimit(Slot slot, Vec3 away, float room) {
   if (room > kNearLimit) return;
   const float speed =
       room > 0 ? -room / _seconds : glm::length(MendingVelocity(away * room, kFastestAngleMending));
-  _rows.push_back({.slot = slot, .direction = away, .speed = speed, .leastImpulse = 0});
+  Add({.slot = slot, .direction = away, .speed = speed, .leastImpulse = 0});
 }
 
 Vec3 JointConstraint::MendingVelocity(Vec3 error, float fastest) const {

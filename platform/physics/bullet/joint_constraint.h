@@ -4,7 +4,6 @@
 
 #include <array>
 #include <span>
-#include <vector>
 
 #include "platform/physics/bullet/conversions.h"
 #include "platform/physics/joint.h"
@@ -42,7 +41,7 @@ class JointConstraint final : public btTypedConstraint {
   void Prepare(float seconds);
 
   /// The rigid ones come last.
-  std::span<const Row> Rows() const { return _rows; }
+  std::span<const Row> Rows() const { return {_rows.data(), _rowCount}; }
   /// From each body's centre of mass to its side of the pivot.
   Vec3 OwnArm() const { return _own.position - FromBullet(m_rbA.getCenterOfMassPosition()); }
   Vec3 ConnectedArm() const { return _connected.position - FromBullet(m_rbB.getCenterOfMassPosition()); }
@@ -58,6 +57,7 @@ class JointConstraint final : public btTypedConstraint {
   btScalar getParam(int, int) const override { return 0; }
 
  private:
+  void Add(const Row& row) { _rows[_rowCount++] = row; }
   void AddFriction();
   void AddSwing();
   void AddTwist();
@@ -76,7 +76,8 @@ class JointConstraint final : public btTypedConstraint {
   float _seconds = 0;
   RigidPose _own;
   RigidPose _connected;
-  std::vector<Row> _rows;
+  std::array<Row, kSlotCount> _rows;
+  std::size_t _rowCount = 0;
   std::array<float, kSlotCount> _startingImpulses{};
 
   std::array<float, kSlotCount> _impulses{};  ///< What the solver found.

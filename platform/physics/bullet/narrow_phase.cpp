@@ -19,10 +19,14 @@ int ShapeType(const btCollisionObject& object) {
   return object.getCollisionShape()->getShapeType();
 }
 
-/// The centres of a capsule's two caps, in the world.
-std::array<btVector3, 2> CapCenters(const btCollisionObject& capsule) {
-  const auto& shape = static_cast<const btCapsuleShape&>(*capsule.getCollisionShape());
-  const btTransform& pose = capsule.getWorldTransform();
+btVector3 HalfSize(const btCollisionObject& box) {
+  return static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+}
+
+using Caps = std::array<btVector3, 2>;
+
+/// The centres of a capsule's two caps.
+Caps CapsOf(const btCapsuleShape& shape, const btTransform& pose) {
   const btVector3 half = pose.getBasis().getColumn(shape.getUpAxis()) * shape.getHalfHeight();
   return {pose.getOrigin() - half, pose.getOrigin() + half};
 }
@@ -42,45 +46,62 @@ std::optional<Face> FaceBefore(const btVector3& point, const btVector3& halfSize
   return Face{axis, point[axis] > 0 ? 1.f : -1.f};
 }
 
-/// A capsule that is wholly in front of one face of a box can touch it only with its caps. False, with
-/// nothing done, when it is anywhere else.
-bool TouchFace(const btCollisionObject& capsule, const btCollisionObject& box,
-               btPersistentManifold& manifold) {
-  const btVector3 halfSize =
-      static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
-  const btTransform& boxPose = box.getWorldTransform();
-  const std::array<btVector3, 2> caps = CapCenters(capsule);
-  const std::optional<Face> face = FaceBefore(boxPose.invXform(caps[0]), halfSize);
-  if (!face || face != FaceBefore(boxPose.invXform(caps[1]), halfSize)) return false;
+/// True when both caps, in a box's space, are more than `distance` beyond the plane of one of its faces.
+bool AreClearOf(const btVector3& halfSize, const Caps& caps, float distance) {
+  const btVector3 middle = (caps[0] + caps[1]) / 2;
+  const btVector3 gaps = middle.absolute() - (caps[0] - middle).absolute() - halfSize;
+  return gaps[gaps.maxAxis()] > distance;
+}
 
-  const auto wrap = [](const btCollisionObject* object) {
-    return btCollisionObjectWrapper(nullptr, object->getCollisionShape(), object, object->getWorldTransform(),
-                                    -1, -1);
-  };
-  const btCollisionObjectWrapper first = wrap(manifold.getBody0());
-  const btCollisionObjectWrapper second = wrap(manifold.getBody1());
+btCollisionObjectWrapper Wrap(const btCollisionObject* object) {
+  return {nullptr, object->getCollisionShape(), object, object->getWorldTransform(), -1, -1};
+}
+
+/// Gives the manifold a point for each cap that is near `face` of `box`, whose space the caps are in.
+void TouchFace(const Caps& caps, float radius, const btCollisionObject& box, Face face,
+               btPersistentManifold& manifold) {
+  const btCollisionObjectWrapper first = Wrap(manifold.getBody0());
+  const btCollisionObjectWrapper second = Wrap(manifold.getBody1());
   btManifoldResult result(&first, &second);
   result.setPersistentManifold(&manifold);
   result.setShapeIdentifiersA(-1, -1);
   result.setShapeIdentifiersB(-1, -1);
 
-  const float radius = static_cast<const btCapsuleShape*>(capsule.getCollisionShape())->getRadius();
-  const btVector3 normal = boxPose.getBasis().getColumn(face->axis) * face->side;
+  const btTransform& pose = box.getWorldTransform();
+  const btVector3 normal = pose.getBasis().getColumn(face.axis) * face.side;
   for (const btVector3& cap : caps) {
-    const float height = normal.dot(cap - boxPose.getOrigin()) - halfSize[face->axis];
+    const float height = cap[face.axis] * face.side - HalfSize(box)[face.axis];
     // Bullet wants the normal and the point of the manifold's second body.
     if (manifold.getBody1() == &box) {
-      result.addContactPoint(normal, cap - normal * height, height - radius);
+      result.addContactPoint(normal, pose * cap - normal * height, height - radius);
     } else {
-      result.addContactPoint(-normal, cap - normal * radius, height - radius);
+      result.addContactPoint(-normal, pose * cap - normal * radius, height - radius);
     }
   }
   result.refreshContactPoints();
+}
+
+/// Deals with a capsule that is well clear of a box, or wholly in front of one face, where only its caps
+/// can touch. False, with nothing done, when it is anywhere else.
+bool CollideSimply(const btCollisionObject& capsule, const btCollisionObject& box,
+                   btPersistentManifold& manifold) {
+  const auto& shape = static_cast<const btCapsuleShape&>(*capsule.getCollisionShape());
+  Caps caps = CapsOf(shape, capsule.getWorldTransform());
+  for (btVector3& cap : caps) cap = box.getWorldTransform().invXform(cap);
+  const btVector3 halfSize = HalfSize(box);
+  if (AreClearOf(halfSize, caps, shape.getRadius() + manifold.getContactBreakingThreshold())) {
+    manifold.clearManifold();
+    return true;
+  }
+
+  const std::optional<Face> face = FaceBefore(caps[0], halfSize);
+  if (!face || face != FaceBefore(caps[1], halfSize)) return false;
+  TouchFace(caps, shape.getRadius(), box, *face, manifold);
   return true;
 }
 
 /// Takes over a capsule and a box once Bullet has made a manifold for them.
-bool CollideAsCapsuleOnFace(const btBroadphasePair& pair) {
+bool CollideAsCapsuleAndBox(const btBroadphasePair& pair) {
   const btCollisionObject* capsule = &ObjectOf(*pair.m_pProxy0);
   const btCollisionObject* box = &ObjectOf(*pair.m_pProxy1);
   if (ShapeType(*box) != BOX_SHAPE_PROXYTYPE) std::swap(capsule, box);
@@ -88,7 +109,7 @@ bool CollideAsCapsuleOnFace(const btBroadphasePair& pair) {
 
   auto* algorithm = static_cast<btConvexConvexAlgorithm*>(pair.m_algorithm);
   return algorithm && algorithm->getManifold() &&
-         TouchFace(*capsule, *box, const_cast<btPersistentManifold&>(*algorithm->getManifold()));
+         CollideSimply(*capsule, *box, const_cast<btPersistentManifold&>(*algorithm->getManifold()));
 }
 
 /// Drops the pair's contact points with the algorithm that holds them.
@@ -108,5 +129,5 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, cons
     return Forget(pair, dispatcher);
   }
   if (!ObjectOf(first).isActive() && !ObjectOf(second).isActive()) return;
-  if (!CollideAsCapsuleOnFace(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!CollideAsCapsuleAndBox(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

@@ -9,10 +9,6 @@ namespace {
 
 using Row = btSolverConstraint;
 
-/// A row has to wait for the result of the one before it, which shares its bodies. The processor has work
-/// meanwhile when this many stretches of the list are gone through side by side.
-constexpr std::size_t kStrands = 4;
-
 /// The velocities of a row's two bodies, or a change in them.
 struct Motion {
   Lanes firstLinear;
@@ -23,6 +19,17 @@ struct Motion {
 
 std::span<Row> RowsOf(btConstraintArray& pool) {
   return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
+}
+
+/// A row has to wait for the result of the one before it, which shares its bodies. The processor has work
+/// meanwhile when several stretches of the list are gone through side by side.
+template <class Action>
+void ForEachInStrands(std::span<Row> rows, Action action) {
+  constexpr std::size_t kStrands = 4;
+  const std::size_t length = (rows.size() + kStrands - 1) / kStrands;
+  for (std::size_t along = 0; along < length; ++along) {
+    for (std::size_t index = along; index < rows.size(); index += length) action(rows[index]);
+  }
 }
 
 inline float SpeedAlong(const Row& row, const Motion& motion) {
@@ -116,10 +123,7 @@ btScalar RowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, 
                                                       btTypedConstraint** joints, int jointCount,
                                                       const btContactSolverInfo& settings, btIDebugDraw*) {
   if (m_tmpSolverBodyPool.size() == 0) return 0;
-  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
-    IterateJoints();
-    IterateContacts();
-  }
+  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) Iterate();
   RememberImpulses(std::span(joints, jointCount));
   return 0;
 }
@@ -159,25 +163,16 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
   }
 }
 
-void RowSolver::IterateJoints() {
-  btSolverBody* bodies = &m_tmpSolverBodyPool[0];
-  const std::span<Row> rows = RowsOf(m_tmpSolverNonContactConstraintPool);
-  const std::size_t strandLength = (rows.size() + kStrands - 1) / kStrands;
-  for (std::size_t along = 0; along < strandLength; ++along) {
-    for (std::size_t index = along; index < rows.size(); index += strandLength) {
-      Solve(bodies, rows[index], rows[index].m_lowerLimit, rows[index].m_upperLimit);
-    }
-  }
-}
-
-void RowSolver::IterateContacts() {
+void RowSolver::Iterate() {
   btSolverBody* bodies = &m_tmpSolverBodyPool[0];
   const std::span<Row> contacts = RowsOf(m_tmpSolverContactConstraintPool);
-  for (Row& row : contacts) Solve(bodies, row, 0, SIMD_INFINITY);
-  for (Row& row : RowsOf(m_tmpSolverContactFrictionConstraintPool)) {
+  ForEachInStrands(RowsOf(m_tmpSolverNonContactConstraintPool),
+                   [=](Row& row) { Solve(bodies, row, row.m_lowerLimit, row.m_upperLimit); });
+  ForEachInStrands(contacts, [=](Row& row) { Solve(bodies, row, 0, SIMD_INFINITY); });
+  ForEachInStrands(RowsOf(m_tmpSolverContactFrictionConstraintPool), [=](Row& row) {
     const float grip = row.m_friction * contacts[row.m_frictionIndex].m_appliedImpulse;
     if (grip > 0 || row.m_appliedImpulse != 0) Solve(bodies, row, -grip, grip);
-  }
+  });
 }
 
 void RowSolver::RememberImpulses(std::span<btTypedConstraint*> joints) {

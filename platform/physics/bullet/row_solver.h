@@ -20,7 +20,6 @@ class RowSolver final : public btSequentialImpulseConstraintSolver {
                                              const btContactSolverInfo& settings, btIDebugDraw*) override;
 
   void AddRows(JointConstraint& joint, float seconds);
-  void IterateJoints();
-  void IterateContacts();
+  void Iterate();
   void RememberImpulses(std::span<btTypedConstraint*> joints);
 };

@@ -9,6 +9,7 @@
 
 #include "platform/math/scalar.h"
 #include "platform/physics/bullet/conversions.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
 namespace {
@@ -24,9 +25,11 @@ constexpr float kRestingSpin = 0.5f;   ///< Radians a second.
 
 constexpr float kLingeringReach = 0.5f;  ///< Metres that a body may stray and still be in the same place.
 constexpr float kSecondsBeforeSettling = 0.6f;
-constexpr float kSecondsToSettle = 0.8f;     ///< Over which the two below come into force.
-constexpr float kSettlingDrag = 15;          ///< Per second.
-constexpr float kSettledRestingFactor = 10;  ///< On the resting speed and spin.
+constexpr float kSecondsToSettle = 0.8f;    ///< Over which the two below come into force.
+constexpr float kSettlingDrag = 15;         ///< Per second.
+constexpr float kSettledRestingFactor = 4;  ///< On the resting speed and spin.
+static_assert(kRestingSpeed * kSettledRestingFactor < physics::kGravity / kSettlingDrag,
+              "A settled body that loses its support must not fall asleep in the air");
 
 /// Bullet wants the share of the speed that is lost in a second.
 float ToDamping(float drag) {
@@ -73,7 +76,7 @@ Solid::Solid(Rigidbody& body, float mass, std::vector<const TrackedCollider*> co
   for (const TrackedCollider* part : _colliders) {
     massFrame.position += part->poseOnBody.position * (Bulk(part->volume) / bulk);
   }
-  // A lone shape can do without the compound, which would double the cost of its contacts.
+  // A lone shape can do without the compound, which makes each of its contacts dearer.
   const bool isOneShape = _colliders.size() == 1;
   if (isOneShape) massFrame = _colliders.front()->poseOnBody;
 
