@@ -28,11 +28,12 @@ Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
   return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
 }
 
-/// True when one of the two is simulated and the other, which is not, bears it from below.
-bool IsOnGround(const btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second) {
-  constexpr float kLevel = 0.9f;  // The cosine of the slope.
-  const float rise = point.m_normalWorldOnB.y();
-  return (second.isKinematicObject() && rise > kLevel) || (first.isKinematicObject() && rise < -kLevel);
+/// True for a solid that no limb can reach around, where `upward` is how far its surface faces up, to 1.
+bool IsGround(const btRigidBody& solid, float upward) {
+  constexpr float kLevel = 0.9f;
+  constexpr float kLeastWidth = 8;  // Metres.
+  const btVector3 size = solid.getBroadphaseProxy()->m_aabbMax - solid.getBroadphaseProxy()->m_aabbMin;
+  return solid.isKinematicObject() && upward > kLevel && std::min(size.x(), size.z()) > kLeastWidth;
 }
 
 /// A deep contact is undone slowly, and gives way under load: a body that is pinched, or has a bar caught
@@ -42,7 +43,8 @@ void SoftenIfDeep(btManifoldPoint& point, const btRigidBody& first, const btRigi
                   const btContactSolverInfo& settings) {
   const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
   const bool isDeep = point.m_distance1 <= -deepest;
-  const float give = isDeep && !IsOnGround(point, first, second) ? kDeepContactGive : 0;
+  const float rise = point.m_normalWorldOnB.y();
+  const float give = isDeep && !IsGround(second, rise) && !IsGround(first, -rise) ? kDeepContactGive : 0;
   point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_CFM;
   point.m_contactCFM = give * (first.getInvMass() + second.getInvMass()) * settings.m_timeStep;
   if (isDeep) point.m_distance1 = -deepest;
