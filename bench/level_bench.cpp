@@ -110,7 +110,7 @@ double ResidentMegabytes() {
   return pages * sysconf(_SC_PAGESIZE) / 1e6;
 }
 
-/// Loads and draws level after level; the first two rounds fill the caches.
+/// Loads and draws level after level; the first three rounds fill the caches.
 void MemoryOverLoads(benchmark::State& state) {
   OpenLevel game("jump");
   const int levelCount = scenes::Count() - 1;
@@ -121,7 +121,7 @@ void MemoryOverLoads(benchmark::State& state) {
       benchmark::DoNotOptimize(screen::Capture());
     }
   };
-  load(2 * levelCount);
+  load(3 * levelCount);
   state.counters["before_MB"] = ResidentMegabytes();
   for (auto iteration : state) load(500);
   state.counters["after_MB"] = ResidentMegabytes();
