@@ -55,10 +55,6 @@ Tween Move(Ref<Transform> transform, Vec3 to, float seconds) {
   return Property<Vec3, &Transform::Position, &Transform::SetPosition>(*transform, to, seconds);
 }
 
-Tween LocalMove(Ref<Transform> transform, Vec3 to, float seconds) {
-  return Property<Vec3, &Transform::LocalPosition, &Transform::SetLocalPosition>(*transform, to, seconds);
-}
-
 Tween MoveX(Ref<Transform> transform, float to, float seconds) {
   return MoveAlong(0, *transform, to, seconds);
 }

@@ -7,7 +7,6 @@
 namespace tween {
 
 Tween Move(Ref<Transform> transform, Vec3 to, float seconds);
-Tween LocalMove(Ref<Transform> transform, Vec3 to, float seconds);
 
 // Along one world axis, leaving the other two to whoever else moves the transform.
 

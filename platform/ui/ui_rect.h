@@ -20,7 +20,6 @@ inline const Anchor kRight{{1, 0.5f}};
 inline const Anchor kTopLeft{{0, 1}};
 inline const Anchor kTopRight{{1, 1}};
 inline const Anchor kBottomLeft{{0, 0}};
-inline const Anchor kBottomRight{{1, 0}};
 inline const Anchor kStretch{{0, 0}, {1, 1}};
 
 }  // namespace anchor
