@@ -166,6 +166,18 @@ ParticleEffect Toot() {
   return cloud;
 }
 
+/// Once a fall has slid him into the bread, it holds him there. His carrier may run on without him: a fall
+/// stops only the latest resume, and a double click on Continue leaves an earlier one running.
+struct HeldByTheBread final : Component {
+  void OnLateFrame() override {
+    isHeld = isHeld || glm::distance(transform().Position(), kSandwich) < kReached;
+    if (isHeld) transform().SetPosition(kSandwich);
+  }
+
+  static constexpr float kReached = 0.001f;  ///< Metres.
+  bool isHeld = false;
+};
+
 void PlaceCameras(Set& set, LevelFatSandwich& level) {
   level.vCam1 =
       set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
@@ -209,8 +221,9 @@ void Sandwich(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &LevelFatSandwich::Celebrate);
   set.TurnToCameraAtFinish();
   set.OnFall().Add(level, &LevelFatSandwich::RagdollControl, true);
-  // The fall stops only the latest resume; after a double click the other would pull him out of the bread.
-  set.OnFall().Add([level] { level->speed = 0; });
+  const Ref<HeldByTheBread> hold = level->object().Add<HeldByTheBread>();
+  hold->SetEnabled(false);
+  set.OnFall().Add(hold, &Component::SetEnabled, true);
 }
 
 }  // namespace level_scenes
