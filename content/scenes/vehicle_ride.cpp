@@ -207,8 +207,6 @@ void VehicleRide(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &level11::Celebrate);
   set.CelebrateAtFinish();
   set.KnockDown(level, 0.9f);
-  // The script's own push is for the bike. This one drops him on the other side of the track.
-  set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kRight, 3); });
   set.OnFall().Add([level] { CraneUp(level->vCam2); });
   DizzyAfterFall(set);
 }
