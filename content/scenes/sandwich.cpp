@@ -134,14 +134,15 @@ Pose Pinned() {
 }
 
 AnimatorController Moves() {
+  // Head and feet up, each foot at its own height, so that their handles stand apart.
   const Pose swallowDive{.aloft = true,
                          .hips = {.pitch = 88},
-                         .spine = {.pitch = -48},
+                         .spine = {.pitch = -34},
                          .head = {.pitch = -20},
                          .arms = {.swing = -35, .spread = 55, .bend = 10},
                          .legs = {.spread = 8, .toe = 35},
-                         .leftLeg = {.swing = -54, .bend = 76},
-                         .rightLeg = {.swing = -42, .bend = 10}};
+                         .leftLeg = {.swing = -48, .bend = 62},
+                         .rightLeg = {.swing = -20, .bend = 4}};
   Pose level = swallowDive;
   level.offset.y = -0.57f;
   Pose paddling = Pinned();
@@ -181,11 +182,12 @@ struct HeldByTheBread final : Component {
 void PlaceCameras(Set& set, LevelFatSandwich& level) {
   level.vCam1 =
       set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
+  // From the side and a little above, so that his height reads against the bread's, with the chef whole.
   level.vCam2 = set.Film({.priority = 2,
-                          .yaw = -72,
-                          .pitch = -2,
-                          .distance = 7.4f,
-                          .offset = {0, 0.3f, 0.87f},
+                          .yaw = -90,
+                          .pitch = 10,
+                          .distance = 9.2f,
+                          .offset = {0, 0.3f, 0.6f},
                           .blendSeconds = 1.3f});
   level.vCam3 = set.Film({.priority = 1,
                           .yaw = -165,
