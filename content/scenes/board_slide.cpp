@@ -156,7 +156,7 @@ void PlaceCameras(Set& set, Level12& level) {
   // Square to the board's way and a little below it, so that the board's height over him reads at a glance,
   // with the surfer whole.
   level.vCam2 =
-      set.Film({.yaw = -90, .pitch = -3, .distance = 9.6f, .offset = {0, 1.35f, 0.8f}, .fieldOfView = 36});
+      set.Film({.yaw = -90, .pitch = -3, .distance = 9.6f, .offset = {0, 1.35f, 0.95f}, .fieldOfView = 36});
   level.vCam3 =
       set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
 }
