@@ -114,7 +114,9 @@ void WireFall(Set& set, Ref<Controller> stunt, Ref<Animator> timetable) {
 
 void PlaceCameras(Set& set, Controller& stunt) {
   stunt._vCam1 = set.Film({.priority = 3, .yaw = -24, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1}});
-  stunt._vCam2 = set.Film({.yaw = -84, .pitch = 3, .distance = 6.6f, .offset = {0, -0.3f, 0.3f}});
+  // Low, and a little ahead of the locomotive, so that he shows against the far hills and not against the
+  // cab.
+  stunt._vCam2 = set.Film({.yaw = -100, .pitch = 6, .distance = 7.5f, .offset = {0, -0.35f, 0.2f}});
   stunt._vCam2->damping = 0.1f;
   stunt._vCam3 = set.Film({.yaw = -155, .pitch = 12, .distance = 7.5f, .offset = {0, 0.3f, 0}});
 }
