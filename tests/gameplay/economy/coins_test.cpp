@@ -41,6 +41,17 @@ TEST_F(CoinTest, OneLongFrameDoesNotSkipTheCredit) {
   EXPECT_EQ(Wallet(), 7);
 }
 
+TEST_F(CoinTest, AFlyingCoinWhoseParentIsSwitchedOffAndOnIsPaidOnceAndRemoved) {
+  coins->AddCoinToUser(7);
+  RunSeconds(0.3f);
+  coins->object().SetActive(false);
+  EXPECT_EQ(Wallet(), 7);
+  coins->object().SetActive(true);
+  RunSeconds(3);
+  EXPECT_EQ(Wallet(), 7);
+  EXPECT_TRUE(scenes::FindAll<CoinMovement>().empty());
+}
+
 TEST_F(CoinTest, APauseHoldsTheDriftAndTheMagnetsTimer) {
   game->pauseSceneAppearDuration = game->pauseSceneDisappearDuration = 0;
   const Ref<SceneObject> coin = DropCoin(5, {8, 0, 0});
