@@ -86,6 +86,30 @@ TEST_F(GxmlSerializerTest, ARefusedOrFailedSaveLeavesTheEarlierFile) {
                    "Loading Failed, cause the type is not serializble!!", "File wasn't found!!"}));
 }
 
+TEST_F(GxmlSerializerTest, ANameThatLeadsOutOfTheFolderIsRefusedAndTheFileThereStays) {
+  const std::string outside = device.dataFolder + "/notes";
+  files::Write(outside, "mine");
+  for (const std::string& name : Lines{"../notes", "sub/../../notes", "..", outside}) {
+    GXMLSerializer::Save(Hero{}, name);
+    EXPECT_FALSE(GXMLSerializer::Load<Hero>(name));
+    EXPECT_FALSE(GXMLSerializer::FileExistsInGXMLRoot(name));
+    EXPECT_EQ(TakeErrors(), Lines(3, "The file name \"" + name + "\" leads out of the storage folder"));
+  }
+  EXPECT_EQ(files::Read(outside), "mine");
+
+  GXMLSerializer::Save(Hero{.name = "deep"}, "sub/hero");
+  EXPECT_EQ(GXMLSerializer::Load<Hero>("sub/hero"), Hero{.name = "deep"});
+}
+
+TEST_F(GxmlSerializerTest, AFolderIsNotAFile) {
+  GXMLSerializer::Save(Hero{}, "sub/hero");
+  for (const char* name : {"", "sub", "sub/"}) {
+    EXPECT_FALSE(GXMLSerializer::FileExistsInGXMLRoot(name));
+    EXPECT_FALSE(GXMLSerializer::Load<Hero>(name));
+    EXPECT_EQ(TakeErrors(), Lines{"File wasn't found!!"});
+  }
+}
+
 TEST_F(GxmlSerializerTest, BadXmlThrowsFromAFileAndIsLoggedFromAText) {
   std::string bottomless;
   for (const char* tag : {"<Hero>", "</Hero>"}) {
