@@ -59,13 +59,13 @@ class BaseDataClass {
 };
 
 /// The base for a value that is kept in a binary file. It has no operations of its own, and nothing fills its
-/// fields yet.
+/// fields.
 template <class T>
 class BinaryData : public BaseDataClass<T> {
  public:
   explicit BinaryData(std::string key) : BaseDataClass<T>(std::move(key)) {}
 
-  /// The keys of this `T`'s binary values: none so far.
+  /// The keys of this `T`'s binary values, a list that stays empty.
   static const std::vector<std::string>& ListOfKeys() { return EngineState<KeyList>().keys; }
 
  private:
