@@ -34,7 +34,8 @@ class GameEventListener final : public Component {
 
   void OnEventRaised() { Response.Raise(); }
 
-  void OnEnable() override { Event->RegisterListener(this); }
+  // Either does nothing without a channel.
+  void OnEnable() override;
   void OnDisable() override;
 };
 
