@@ -24,7 +24,6 @@ bool GameEvent::IsRegistered(Ref<GameEventListener> listener) const {
 }
 
 // A persistent listener may outlive the scene that owned its channel, or come into a scene that has none.
-
 void GameEventListener::OnEnable() {
   if (Event) Event->RegisterListener(this);
 }

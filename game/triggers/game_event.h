@@ -34,7 +34,6 @@ class GameEventListener final : public Component {
 
   void OnEventRaised() { Response.Raise(); }
 
-  // Either does nothing without a channel.
   void OnEnable() override;
   void OnDisable() override;
 };
