@@ -1,6 +1,8 @@
 #include "levels/scripted/vehicle_ride.h"
 
 #include "content/kit/set/referee.h"
+#include "content/kit/set/set.h"
+#include "tests/game/level_flow_test.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -59,6 +61,46 @@ TEST_F(VehicleRideTest, InTheSceneAFallPushesTheBikeAndLeavesHimToGravityUntilHe
   const Rigidbody& body = LeadBody(Level().colliders);
   EXPECT_LT(body.transform().Position().y, 0.4f);
   EXPECT_LT(glm::length(body.Velocity()), 0.2f);
+}
+
+/// A ride on a set of its own, on which either path may be missing.
+class RideWithoutAPathTest : public LevelFlowTest {
+ protected:
+  void Stage(bool withRiderPath, bool withVehiclePath) {
+    application.scenes[1].build = [=, this](Scene& scene) {
+      kit::Set set(scene, {});
+      level = set.Cast<level11>({.path = BezierPath::Straight({kZero, {0, 0, 40}})});
+      level->carTransform = scene.Create("Vehicle", {2, 0, 0})->transform();
+      if (withVehiclePath) {
+        level->rampCarPath = scene.Create("Ramp")->Add<Path>(BezierPath::Straight({{2, 0, 0}, {2, 0, 40}}));
+      }
+      if (!withRiderPath) level->pathCreator = {};
+    };
+    Launch();
+  }
+
+  /// Where his distance along his path stands after his carrier is moved 10 m on and the path changes.
+  float DistanceAfterThePathChanges() {
+    level->transform().Parent()->SetPosition({0, 0, 10});
+    if (level->pathCreator) level->pathCreator->updated.Raise();
+    return level->DistanceTravelled();
+  }
+
+  Ref<level11> level;
+};
+
+TEST_F(RideWithoutAPathTest, OnlyWithBothPathsDoesAChangedPathPutHimBackOnIt) {
+  Stage(true, true);
+  EXPECT_EQ(DistanceAfterThePathChanges(), 10);
+  Stage(true, false);
+  EXPECT_EQ(DistanceAfterThePathChanges(), 0);
+}
+
+TEST_F(RideWithoutAPathTest, WithoutHisPathTheVehicleStaysWhereItIs) {
+  Stage(false, true);
+  level->FirstSequence();
+  RunSeconds(1);
+  EXPECT_TRUE(IsNear(level->carTransform->Position(), {2, 0, 0}));
 }
 
 }  // namespace
