@@ -15,6 +15,14 @@ bool IsFullyShown(Sight sight);
 
 // The middle of each in pixels, when it is on screen.
 std::optional<Vec2> HandleOnScreen(Taluvex::Limb limb);
+
+/// A handle that is shown, in pixels on screen.
+struct HandleSight {
+  Taluvex::Limb limb;
+  Vec2 ring;
+  Vec2 tip;  ///< Of the limb.
+};
+std::vector<HandleSight> ShownHandles();
 std::optional<Vec2> ButtonOnScreen(std::string_view name);
 
 /// Each "complete" and "fail" that analytics has received, in order.
