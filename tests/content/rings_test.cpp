@@ -81,6 +81,24 @@ TEST_F(RingsTest, AFootDraggedIntoTheRoadStopsOnItWithItsRing) {
   }
 }
 
+TEST_F(RingsTest, AHeadDragLeavesThePosedHandsWhereTheyAre) {
+  OpenAtTheStandstill("truck_slide");
+  const auto hands = [] {
+    std::vector<Vec2> rings;
+    for (const HandleSight& handle : ShownHandles()) {
+      if (handle.limb == Limb::LeftArm || handle.limb == Limb::RightArm) rings.push_back(handle.ring);
+    }
+    return rings;
+  };
+  const std::vector<Vec2> before = hands();
+  ASSERT_EQ(before.size(), 2u);
+
+  Do("drag head -0.11 -0.1");
+  const std::vector<Vec2> after = hands();
+  for (std::size_t hand = 0; hand < before.size(); ++hand)
+    EXPECT_LT(glm::distance(before[hand], after[hand]), 1);
+}
+
 TEST_F(RingsTest, ARingKeepsTheFacingThatItsLevelGaveItWhileThePictureSwings) {
   OpenAtTheStandstill("joust");
   std::vector<std::pair<Ref<kit::PoseHandle>, Vec3>> facings;

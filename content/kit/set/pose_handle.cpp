@@ -21,7 +21,7 @@ using Taluvex::Limb;
 constexpr Color kRim = Rgb(0x1d2444);
 constexpr Color kGold = Rgb(0xffe135);
 /// Over a ring that it covers: enough to show which one is on top, and too little to hide a face.
-constexpr Color kVeil{1, 0.96f, 0.75f, 0.4f};
+constexpr Color kVeil = kWhite.WithAlpha(0.35f);
 
 /// A finger may miss the ring by this much of its size and still grab it, unless another ring is that near.
 constexpr float kForgiveness = 1.25f;
@@ -148,6 +148,7 @@ void PoseHandle::OnFrame() {
     return;
   }
   KeepAboveFloor();
+  KeepHandsHeld();
 }
 
 void PoseHandle::OnLateFrame() {
@@ -169,6 +170,48 @@ void PoseHandle::KeepAboveFloor() {
   if (position.y >= *_lowest) return;
   position.y = *_lowest;
   _target->SetPosition(position);
+}
+
+/// A chain that carries the shoulders, as the head's does, bends only as far as lets the hands that are
+/// posed stay where they are: no limb moves because another was posed.
+void PoseHandle::KeepHandsHeld() {
+  const std::vector<Ref<Transform>> joints = _constraint->Joints();
+  const Vec3 origin = joints.front()->Position();
+  const Vec3 span = _bone->Position() - origin;
+  const Quat wanted = FromToRotation(span, _target->Position() - origin);
+
+  std::vector<Ref<PoseHandle>> hands = ShownNeighbours();
+  std::erase_if(hands, [&](const Ref<PoseHandle>& hand) { return !hand->IsHeldWithin(*joints.front()); });
+  const auto holdsThem = [&](Quat turn) {
+    return std::ranges::all_of(hands,
+                               [&](const Ref<PoseHandle>& hand) { return hand->CanHold(origin, turn); });
+  };
+  if (hands.empty() || holdsThem(wanted)) return;
+
+  constexpr int kHalvings = 12;
+  float allowed = 0;
+  float refused = 1;
+  for (int halving = 0; halving < kHalvings; ++halving) {
+    const float middle = (allowed + refused) / 2;
+    (holdsThem(glm::slerp(kNoRotation, wanted, middle)) ? allowed : refused) = middle;
+  }
+  _target->SetPosition(origin + glm::slerp(kNoRotation, wanted, allowed) * span);
+}
+
+bool PoseHandle::IsHeldWithin(const Transform& carrier) const {
+  const Transform& root = *_constraint->Joints().front();
+  return &root != &carrier && root.IsWithin(carrier) && Clamp01(_constraint->weight) == 1 &&
+         CanHold(root.Position(), kNoRotation);
+}
+
+bool PoseHandle::CanHold(Vec3 pivot, Quat turn) const {
+  const std::vector<Ref<Transform>> joints = _constraint->Joints();
+  float reach = glm::distance(joints.back()->Position(), _bone->Position());
+  for (std::size_t joint = 1; joint < joints.size(); ++joint)
+    reach += glm::distance(joints[joint - 1]->Position(), joints[joint]->Position());
+  const Vec3 root = pivot + turn * (joints.front()->Position() - pivot);
+  constexpr float kSlack = 1e-3f;
+  return glm::distance(root, _target->Position()) <= reach + kSlack;
 }
 
 /// Where the limb could not get, it has got as near as it can: the target comes to its tip, so that the ring

@@ -47,12 +47,17 @@ class PoseHandle final : public Component {
 
  private:
   void KeepAboveFloor();
+  void KeepHandsHeld();
   void KeepWithinReach();
   void KeepFacing();
   void KeepSize();
   void Layer();
   void PlaceBadge();
 
+  /// Its limb hangs from `carrier`, is posed, and reaches its target.
+  bool IsHeldWithin(const Transform& carrier) const;
+  /// Its limb would still reach its target if what carries it turned so about `pivot`.
+  bool CanHold(Vec3 pivot, Quat turn) const;
   float RingPixels() const;
   std::vector<Ref<PoseHandle>> ShownNeighbours() const;
   /// On screen, from the middle of the nearest other ring that is shown; far away when there is none.
