@@ -144,6 +144,7 @@ float PoseHandle::ShownShare() const {
 
 void PoseHandle::OnFrame() {
   if (ShownShare() == 0) {
+    _facing.reset();
     _lowest.reset();
     return;
   }
@@ -152,10 +153,7 @@ void PoseHandle::OnFrame() {
 }
 
 void PoseHandle::OnLateFrame() {
-  if (ShownShare() == 0) {
-    _facing.reset();
-    return;
-  }
+  if (ShownShare() == 0) return;
   KeepWithinReach();
   KeepFacing();
   KeepSize();
