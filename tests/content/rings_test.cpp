@@ -1,7 +1,8 @@
+#include <map>
+
 #include "content/kit/set/pose_handle.h"
 #include "content/kit/set/prop.h"
 #include "platform/cameras/virtual_camera.h"
-#include "platform/math/scalar.h"
 #include "platform/render/camera.h"
 #include "tests/playtest/level_test.h"
 

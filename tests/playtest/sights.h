@@ -13,8 +13,10 @@ namespace playtest {
 
 bool IsFullyShown(Sight sight);
 
-// The middle of each in pixels, when it is on screen.
+// Where a press takes each, in pixels, when it is on screen: the middle of a button or of a handle's ring,
+// or the handle's badge where another ring covers its own.
 std::optional<Vec2> HandleOnScreen(Taluvex::Limb limb);
+std::optional<Vec2> ButtonOnScreen(std::string_view name);
 
 /// A handle that is shown, in pixels on screen.
 struct HandleSight {
@@ -23,7 +25,6 @@ struct HandleSight {
   Vec2 tip;  ///< Of the limb.
 };
 std::vector<HandleSight> ShownHandles();
-std::optional<Vec2> ButtonOnScreen(std::string_view name);
 
 /// Each "complete" and "fail" that analytics has received, in order.
 std::vector<std::string> Outcomes();

@@ -10,7 +10,7 @@
 #include "platform/engine/device.h"
 #include "platform/math/scalar.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scenes.h"
+#include "platform/scene/roster.h"
 #include "platform/ui/widgets.h"
 
 namespace kit {
@@ -278,10 +278,18 @@ float PoseHandle::RingPixels() const {
   return kDiameter * std::min(screenScale.x, screenScale.y);
 }
 
+void PoseHandle::OnEnable() {
+  Roster<PoseHandle>::Join(*this);
+}
+
+void PoseHandle::OnDisable() {
+  Roster<PoseHandle>::Leave(*this);
+}
+
 std::vector<Ref<PoseHandle>> PoseHandle::ShownNeighbours() const {
-  std::vector<Ref<PoseHandle>> shown = scenes::FindAll<PoseHandle>();
-  std::erase_if(shown, [this](const Ref<PoseHandle>& other) {
-    return other.Get() == this || other->ShownShare() == 0;
+  std::vector<Ref<PoseHandle>> shown;
+  Roster<PoseHandle>::ForEach([&](PoseHandle& other) {
+    if (&other != this && other.ShownShare() > 0) shown.emplace_back(&other);
   });
   return shown;
 }

@@ -42,8 +42,10 @@ class PoseHandle final : public Component {
 
   /// After the posing input, so that the floor is kept before the limbs are solved.
   int Order() const override { return 1; }
+  void OnEnable() override;
   void OnFrame() override;
   void OnLateFrame() override;
+  void OnDisable() override;
 
  private:
   void KeepAboveFloor();
