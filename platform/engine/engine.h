@@ -18,8 +18,19 @@ class Engine {
   /// Calls the application's entry points and builds its first scene.
   void Start(Application application);
 
+  /// A stretch of real time longer than this is played as if it were this long, so that the game goes on
+  /// after a stall from where it was, in place of leaping ahead.
+  static constexpr float kLongestStretch = 0.1f;
+  /// Nothing moves further in one frame than it does at 30 frames a second.
+  static constexpr float kLongestStep = 1 / 30.f;
+
+  /// Plays `seconds` of real time, as a player's machine gives it: one frame, or several equal frames of
+  /// `kLongestStep` at most, of which only the last is drawn. The window's loop and the test equipment both
+  /// go through here, so that a hitch is taken alike in both.
+  void Play(float seconds);
+
   /// Runs one frame that covers `seconds` of real time.
-  void Step(float seconds);
+  void Step(float seconds) { Step(seconds, true); }
 
   void SetFocused(bool hasFocus);
   void SetPaused(bool isPaused);
@@ -30,5 +41,7 @@ class Engine {
   Event<> drawing;
 
  private:
+  void Step(float seconds, bool isDrawn);
+
   bool _hasQuit = false;
 };

@@ -11,7 +11,7 @@ void LevelTest::Open(const std::string& name) {
 }
 
 void LevelTest::Do(const playtest::Take& take) {
-  playtest::Player(*engine, frameSeconds).Perform(take);
+  playtest::Player(*engine, {.frameSeconds = frameSeconds}).Perform(take);
 }
 
 void LevelTest::PlayToContinue(const std::string& file) {

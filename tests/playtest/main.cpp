@@ -27,12 +27,14 @@ ExitStatus ListScenes() {
   return kDone;
 }
 
-void PrintReport(int errors) {
-  const nlohmann::ordered_json report{{"scene", scenes::Active().name},
-                                      {"outcomes", Outcomes()},
-                                      {"errors", errors},
-                                      {"frames", timing::Frame()},
-                                      {"hash", HashOfTransforms()}};
+void PrintReport(int errors, const Player& player) {
+  const nlohmann::ordered_json report{
+      {"scene", scenes::Active().name},
+      {"outcomes", Outcomes()},
+      {"errors", errors},
+      {"frames", timing::Frame()},
+      {"hash", HashOfTransforms()},
+      {"standstill", player.standstill ? nlohmann::json(*player.standstill) : nullptr}};
   fmt::print("{}\n", report.dump());
 }
 
@@ -49,11 +51,11 @@ ExitStatus Play(const Options& options) {
   const TemporaryFolder freshInstall;
   Engine engine({.screenSize = options.screenSize,
                  .dataFolder = options.dataFolder.empty() ? freshInstall.Path() : options.dataFolder,
-                 .randomSeed = options.seed,
+                 .randomSeed = options.clock.seed,
                  .console = countErrors});
   StartGame(engine, options.scene);
 
-  Player player(engine, 1 / options.framesPerSecond);
+  Player player(engine, options.clock);
   player.shotFolder = options.shotFolder;
   ExitStatus status = kDone;
   try {
@@ -61,7 +63,7 @@ ExitStatus Play(const Options& options) {
   } catch (const Stuck& error) {
     status = Complain(error, kStuck);
   }
-  PrintReport(errors);
+  PrintReport(errors, player);
   return status;
 }
 
@@ -72,6 +74,7 @@ int main(int argumentCount, char** arguments) {
   using namespace playtest;
   try {
     const Options options = Options::Parse({arguments + 1, arguments + argumentCount});
+    if (options.showsHelp) return fmt::print("{}", Options::Help()), kDone;
     return options.listsScenes ? ListScenes() : Play(options);
   } catch (const std::exception& error) {
     return Complain(error, kBadInput);
