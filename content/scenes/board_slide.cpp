@@ -172,7 +172,6 @@ void BoardSlide(Scene& scene) {
   const Figure surfer = SendTheSurfer(set, *level);
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
   set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level12::SecondSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &Level12::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level12::Celebrate);

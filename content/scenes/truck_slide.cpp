@@ -126,7 +126,6 @@ void TruckSlide(Scene& scene) {
   set.OnReach(kClearOfTheTruck).Add(sparks, &ParticleSystem::Stop);
   set.OnFall().Add(sparks, &ParticleSystem::Stop);
 
-  set.CueAFrameEarly();
   set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelThreeTest::SecondSequence);
   set.OnReach(kClearOfTheTruck).Add(level, &LevelThreeTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelThreeTest::Celebrate);

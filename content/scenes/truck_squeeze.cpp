@@ -140,7 +140,6 @@ void TruckSqueeze(Scene& scene) {
   level->obstacle = Aim(scene, "Rebound", FromToRotation(kUp, {-0.55f, 1, 0}));
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, kLeap.height, 0}, kSlowDown).Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);

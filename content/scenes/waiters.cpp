@@ -245,7 +245,6 @@ void Waiters(Scene& scene) {
   level->obstacle = set.path->object();
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
   set.ToFreezeAt({kStandstill, kLeap.height, kAisle}, kSlowDown).Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);

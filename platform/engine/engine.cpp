@@ -75,10 +75,13 @@ void Engine::Start(Application application) {
   EngineState<SceneLoader>().Start();
 }
 
-void Engine::Play(float seconds) {
+void Engine::Play(float seconds, const std::function<void()>& afterEachFrame) {
   const float stretch = std::isfinite(seconds) ? std::clamp(seconds, 0.f, kLongestStretch) : 0;
   const int steps = std::max(ToInt(std::ceil(stretch / kLongestStep - timing::kTolerance)), 1);
-  for (int step = 1; step <= steps; ++step) Step(stretch / steps, step == steps);
+  for (int step = 1; step <= steps; ++step) {
+    Step(stretch / steps, step == steps);
+    if (afterEachFrame) afterEachFrame();
+  }
 }
 
 void Engine::Step(float seconds, bool isDrawn) {

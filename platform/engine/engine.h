@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/event.h"
@@ -26,8 +28,8 @@ class Engine {
 
   /// Plays `seconds` of real time, as a player's machine gives it: one frame, or several equal frames of
   /// `kLongestStep` at most, of which only the last is drawn. The window's loop and the test equipment both
-  /// go through here, so that a hitch is taken alike in both.
-  void Play(float seconds);
+  /// go through here, so that a hitch is taken alike in both. Test equipment may look on after each frame.
+  void Play(float seconds, const std::function<void()>& afterEachFrame = nullptr);
 
   /// Runs one frame that covers `seconds` of real time.
   void Step(float seconds) { Step(seconds, true); }

@@ -112,9 +112,10 @@ void Player::TapPixel(Vec2 pixel) {
 void Player::RunFrame() {
   const bool isHitch = std::uniform_real_distribution<float>()(_hitches) < _clock.hitchShare;
   const float seconds = isHitch ? _clock.hitchSeconds : _clock.frameSeconds;
-  _engine.Play(seconds);
+  _engine.Play(seconds, [this] {
+    if (!standstill && IsFullyShown(Sight::Handles)) standstill = DistanceAlongPath();
+  });
   _played += std::min(seconds, Engine::kLongestStretch);
-  if (!standstill && AreHandlesAppearing()) standstill = DistanceAlongPath();
 }
 
 void Player::RunFor(double seconds) {

@@ -37,7 +37,8 @@ class Player {
   void Perform(const Take& take);
 
   std::string shotFolder;  ///< Shots are skipped while it is empty.
-  /// His distance along his path, in metres, at the end of the frame in which the handles began to appear.
+  /// His distance along his path, in metres, at the end of the first frame, also of those that a hitch is cut
+  /// into, in which the handles are up.
   std::optional<float> standstill;
 
  private:

@@ -1,13 +1,8 @@
 #pragma once
 
-// Where the stuntman stands when the player may pose him.
-
 namespace playtest {
 
-/// Whether any handle has begun to pop up.
-bool AreHandlesAppearing();
-
-/// How far his carrier is along the level's path, in metres.
+/// How far the stuntman's carrier is along the level's path, in metres.
 float DistanceAlongPath();
 
 }  // namespace playtest
