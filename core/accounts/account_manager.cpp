@@ -63,14 +63,15 @@ std::string AccountManager::GetNameOfCurrency(Currency currency) const {
 
 void AccountManager::OnBalanceChangingEvent(BalanceListener OnBalanceChanging, Currency currency,
                                             Ref<Referable> owner) {
-  Subscribe(AccountOf(currency).OnBalanceChangingEvent, owner, std::move(OnBalanceChanging),
-            GetCurrentBalance(currency));
+  CurrencyType& account = AccountOf(currency);
+  Subscribe(account.OnBalanceChangingEvent, owner, std::move(OnBalanceChanging), account.GetShownBalance());
 }
 
 void AccountManager::OnBalanceChangingEndEvent(BalanceListener OnBalanceChangeEnd, Currency currency,
                                                Ref<Referable> owner) {
-  Subscribe(AccountOf(currency).OnBalanceChangingEndEvent, owner, std::move(OnBalanceChangeEnd),
-            GetCurrentBalance(currency));
+  CurrencyType& account = AccountOf(currency);
+  Subscribe(account.OnBalanceChangingEndEvent, owner, std::move(OnBalanceChangeEnd),
+            account.GetShownBalance());
 }
 
 void AccountManager::OnBalanceChangeEvent(BalanceListener OnBalanceChanging,

@@ -11,8 +11,8 @@ namespace quorin::core {
 
 /// A wallet with one saved, animated balance for each currency of its settings.
 ///
-/// No change is lost: when the manager is disabled or destroyed, or the game quits, every balance goes
-/// straight to its target.
+/// A change is stored at once, and the balance on show counts up to it in steps. When the manager is disabled
+/// or destroyed, or the game quits, the balance on show goes straight to the stored one.
 class AccountManager final : public Component {
  public:
   using Currency = AccountManagerCurrencyEnum;
@@ -28,11 +28,12 @@ class AccountManager final : public Component {
   /// Refuses, with an error, an amount that the balance will not cover once its animation has ended.
   bool DeductBalance(double amount, Currency currency = Currency::DEFAULT);
 
+  /// The stored balance, which every change reaches at once.
   double GetCurrentBalance(Currency currency = Currency::DEFAULT) const;
   std::string GetNameOfCurrency(Currency currency = Currency::DEFAULT) const;
 
   // Each of these subscribes, for as long as `owner` lives if one is given, and then tells every subscriber
-  // of the event, old and new, the present balance.
+  // of the event, old and new, the balance on show.
 
   /// To every step of a change.
   void OnBalanceChangingEvent(BalanceListener OnBalanceChanging, Currency currency = Currency::DEFAULT,

@@ -4,17 +4,19 @@ namespace quorin::core {
 
 CurrencyType::CurrencyType(const std::string& nameOfCurrency, double defaultCurrencyValue)
     : _accountBalance("AM_Currency_" + nameOfCurrency, defaultCurrencyValue),
-      _targetedAccountBalance(_accountBalance.GetData()) {}
+      _targetedAccountBalance(_accountBalance.GetData()),
+      _shownBalance(_targetedAccountBalance) {}
 
 void CurrencyType::SetNewTargetForAccountBalance(double amount) {
   _balanceState = amount > 0    ? State::VALUE_INCREASED
                   : amount == 0 ? State::VALUE_UNCHANGED
                                 : State::VALUE_DECREASED;
   _targetedAccountBalance += amount;
+  _accountBalance.SetData(_targetedAccountBalance);
 }
 
 void CurrencyType::SetNewBalance(double amount) {
-  _accountBalance.SetData(amount);
+  _shownBalance = amount;
   InvokeOnBalanceChangingEvent(amount, _balanceState);
 }
 
@@ -25,8 +27,7 @@ Routine CurrencyType::AnimationForChangingAccountBalance(float animationDuration
   for (float remaining = animationDuration; remaining > 0; remaining -= kStepSeconds) {
     const float progress = 1 - remaining / animationDuration;
     const float share = animationCurve ? animationCurve->Evaluate(progress) : progress;
-    const double balance = GetCurrentBalance();
-    SetNewBalance(balance + (_targetedAccountBalance - balance) * share);
+    SetNewBalance(_shownBalance + (_targetedAccountBalance - _shownBalance) * share);
     co_await Seconds(kStepSeconds);
   }
   Settle();

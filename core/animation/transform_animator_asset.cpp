@@ -24,14 +24,16 @@ Vec3 Blend(Vec3 from, Vec3 to, Vec3 shares) {
   return glm::mix(from, to, glm::clamp(shares, 0.f, 1.f));
 }
 
-/// One animated object, and how it stood when the animation began.
+/// One animated object, how it stood when the animation began, and where the asset's offsets then sent it.
 class Subject {
  public:
   Subject(const TransformAnimatorAsset& asset, Ref<Transform> transform)
       : _asset(asset),
         _transform(transform),
         _startPosition(transform->LocalPosition()),
+        _offsetPosition(_startPosition + asset.animatedLocalPosition),
         _startAngles(EulerAngles(transform->LocalRotation())),
+        _targetAngles(_startAngles + asset.animatedLocalEulerAngle),
         _startScale(asset.initialScalePoint == InitialScalePoint::New ? asset.initialLocalScale
                                                                       : transform->LocalScale()) {}
 
@@ -51,12 +53,11 @@ class Subject {
     const Vec3 curves = Evaluate(progress, _asset.axisTypeForPositionAnimation,
                                  _asset.curveForPositionAnimation, _asset.curveForPositionAnimationOnX,
                                  _asset.curveForPositionAnimationOnY, _asset.curveForPositionAnimationOnZ);
-    const Vec3 offset = _startPosition + _asset.animatedLocalPosition;
     if (_asset.transitionTypeForPosition == TransitionType::TransitionIn) {
-      return Blend(offset, _startPosition, curves);
+      return Blend(_offsetPosition, _startPosition, curves);
     }
     if (_asset.axisTypeForPositionAnimation == AxisType::Seperate) return _startPosition * curves;
-    return Blend(_startPosition, offset, curves);
+    return Blend(_startPosition, _offsetPosition, curves);
   }
 
   Vec3 AnglesAt(float progress) const {
@@ -64,9 +65,8 @@ class Subject {
         Evaluate(progress, _asset.axisTypeForRotationAnimation, _asset.curveForLocalEulerAngleAnimation,
                  _asset.curveForLocalEulerAngleAnimationOnX, _asset.curveForLocalEulerAngleAnimationOnY,
                  _asset.curveForLocalEulerAngleAnimationOnZ);
-    const Vec3 target = _startAngles + _asset.animatedLocalEulerAngle;
-    if (_asset.axisTypeForRotationAnimation == AxisType::Seperate) return target * curves;
-    return Blend(_startAngles, target, curves);
+    if (_asset.axisTypeForRotationAnimation == AxisType::Seperate) return _targetAngles * curves;
+    return Blend(_startAngles, _targetAngles, curves);
   }
 
   Vec3 ScaleAt(float progress) const {
@@ -80,7 +80,9 @@ class Subject {
   const TransformAnimatorAsset& _asset;
   Ref<Transform> _transform;
   Vec3 _startPosition;
+  Vec3 _offsetPosition;
   Vec3 _startAngles;
+  Vec3 _targetAngles;
   Vec3 _startScale;
 };
 

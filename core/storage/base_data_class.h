@@ -3,8 +3,10 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/core_enums.h"
+#include "platform/engine/engine_state.h"
 #include "platform/engine/event.h"
 #include "platform/engine/type_name.h"
 #include "platform/locale/date_time.h"
@@ -56,11 +58,23 @@ class BaseDataClass {
   }
 };
 
-/// The base for a value that is kept in a binary file. It has no operations of its own.
+/// The base for a value that is kept in a binary file. It has no operations of its own, and nothing fills its
+/// fields.
 template <class T>
 class BinaryData : public BaseDataClass<T> {
  public:
   explicit BinaryData(std::string key) : BaseDataClass<T>(std::move(key)) {}
+
+  /// The keys of this `T`'s binary values, a list that stays empty.
+  static const std::vector<std::string>& ListOfKeys() { return EngineState<KeyList>().keys; }
+
+ private:
+  struct KeyList {
+    std::vector<std::string> keys;
+  };
+
+  int _indexOnBinaryDataWrapper = 0;
+  T _intializedValue{};
 };
 
 }  // namespace quorin::core

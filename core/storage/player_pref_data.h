@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/storage/base_data_class.h"
 #include "core/storage/stored_forms.h"
 #include "platform/storage/prefs.h"
@@ -14,15 +12,21 @@ namespace quorin::core {
 template <class T>
 class PlayerPrefData final : public BaseDataClass<T> {
  public:
-  /// Stores `value` only if the key is new. The listener hears at once what is stored.
-  PlayerPrefData(std::string key, const T& value, std::function<void(T)> OnValueChanged = {})
-      : BaseDataClass<T>(std::move(key)) {
+  /// Stores `value` only if the key is new.
+  PlayerPrefData(std::string key, const T& value) : BaseDataClass<T>(std::move(key)) {
     if (prefs::HasKey(this->_key)) {
       this->AssigningDataType(value);
     } else {
       SetData(value);
     }
-    RegisterOnValueChangedEvent(std::move(OnValueChanged));
+  }
+
+  /// As above, and then `OnValueChanged` hears at once what is stored, as `RegisterOnValueChangedEvent` has
+  /// it.
+  template <class Owner, class Method>
+  PlayerPrefData(std::string key, const T& value, Owner owner, Method OnValueChanged)
+      : PlayerPrefData(std::move(key), value) {
+    RegisterOnValueChangedEvent(owner, OnValueChanged);
   }
 
   /// Stores the value and tells every listener, even if it is the same as before.
@@ -42,10 +46,13 @@ class PlayerPrefData final : public BaseDataClass<T> {
     return value;
   }
 
-  /// Adds a listener, and then tells all listeners, old and new, what is stored.
-  void RegisterOnValueChangedEvent(std::function<void(T)> OnValueChanged) {
+  /// Adds the method `OnValueChanged` of `owner` as a listener, and then tells all listeners, old and new,
+  /// what is stored. It listens until `OnValueChangedEvent.Remove` takes it back or its owner dies; a null
+  /// method adds nothing.
+  template <class Owner, class Method>
+  void RegisterOnValueChangedEvent(Owner owner, Method OnValueChanged) {
     if (!OnValueChanged) return;
-    this->OnValueChangedEvent.Add(std::move(OnValueChanged));
+    this->OnValueChangedEvent.Add(owner, OnValueChanged);
     this->InvokeOnValueChangedEvent(GetData());
   }
 

@@ -4,34 +4,78 @@
 
 namespace quorin::core {
 
-bool BatchUpdateInstance::BatchUpdateBucket::AddToBucket(IBatchedUpdateHandler& handler) {
-  if (std::ranges::find(_handlers, &handler) != _handlers.end()) return false;
-  _handlers.push_back(&handler);
-  ++_handlerCount;
+using Bucket = BatchUpdateInstance::BatchUpdateBucket;
+
+bool Bucket::HandlerSet::Insert(IBatchedUpdateHandler& handler) {
+  if (!_places.try_emplace(&handler, _order.size()).second) return false;
+  _order.push_back(&handler);
   return true;
 }
 
-bool BatchUpdateInstance::BatchUpdateBucket::Remove(const IBatchedUpdateHandler& handler) {
-  const auto place = std::ranges::find(_handlers, &handler);
-  if (place == _handlers.end()) return false;
-  const std::size_t index = place - _handlers.begin();
-  if (index < _nextToCall) --_nextToCall;
-  if (index < _endOfCalls) --_endOfCalls;
-  _handlers.erase(place);
-  --_handlerCount;
+bool Bucket::HandlerSet::Erase(const IBatchedUpdateHandler& handler) {
+  const auto place = _places.find(&handler);
+  if (place == _places.end()) return false;
+  _order[place->second] = nullptr;
+  _places.erase(place);
+  ++_holes;
+  Compact();
   return true;
 }
 
-void BatchUpdateInstance::BatchUpdateBucket::RequestToUpdateBatchBucket() {
+void Bucket::HandlerSet::CallEach() {
+  struct Calling {
+    explicit Calling(HandlerSet& set) : set(set) { set._isCalling = true; }
+    ~Calling() {
+      set._isCalling = false;
+      set.Compact();
+    }
+    HandlerSet& set;
+  } calling(*this);
+  // Handlers that arrive on the way wait for the next run.
+  const std::size_t end = _order.size();
+  for (std::size_t index = 0; index < end; ++index) {
+    if (IBatchedUpdateHandler* handler = _order[index]) handler->OnBatchedUpdate();
+  }
+}
+
+void Bucket::HandlerSet::EraseIf(bool (*predicate)(const IBatchedUpdateHandler&)) {
+  for (IBatchedUpdateHandler*& handler : _order) {
+    if (!handler || !predicate(*handler)) continue;
+    _places.erase(handler);
+    handler = nullptr;
+    ++_holes;
+  }
+  Compact();
+}
+
+void Bucket::HandlerSet::Compact() {
+  if (_isCalling || _holes <= _order.size() / 2) return;
+  std::erase(_order, nullptr);
+  for (std::size_t index = 0; index < _order.size(); ++index) _places[_order[index]] = index;
+  _holes = 0;
+}
+
+bool Bucket::AddToBucket(IBatchedUpdateHandler& handler) {
+  const bool isNew = HashSetForIBatchHandler.Insert(handler);
+  if (isNew) ++_handlerCount;
+  return isNew;
+}
+
+bool Bucket::Remove(const IBatchedUpdateHandler& handler) {
+  const bool wasThere = HashSetForIBatchHandler.Erase(handler);
+  if (wasThere) --_handlerCount;
+  return wasThere;
+}
+
+void Bucket::RequestToUpdateBatchBucket() {
   if (--_remainingIntervalToUpdate > 0) return;
-  _nextToCall = 0;
-  _endOfCalls = _handlers.size();
-  while (_nextToCall < _endOfCalls) _handlers[_nextToCall++]->OnBatchedUpdate();
+  HashSetForIBatchHandler.CallEach();
   _remainingIntervalToUpdate = _interval;
 }
 
-void BatchUpdateInstance::BatchUpdateBucket::Clear() {
-  std::erase_if(_handlers, [](const IBatchedUpdateHandler* handler) { return !handler->OutlivesScenes(); });
+void Bucket::Clear() {
+  HashSetForIBatchHandler.EraseIf(
+      [](const IBatchedUpdateHandler& handler) { return !handler.OutlivesScenes(); });
 }
 
 int BatchUpdateInstance::AddToBucket(IBatchedUpdateHandler& handler) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/update/batched_update_handler.h"
@@ -12,6 +13,8 @@ namespace quorin::core {
 class BatchUpdateInstance {
  public:
   /// Handlers that run on the same frames, in the order in which they came.
+  ///
+  /// Adding and removing a handler cost the same however many there are, and neither disturbs a run.
   class BatchUpdateBucket {
    public:
     /// It first runs on tick number `currentInterval`, or on the first tick if that is 0.
@@ -33,12 +36,30 @@ class BatchUpdateInstance {
     int NumberOfBatchedUpdateHandlerInBucket() const { return _handlerCount; }
 
    private:
-    std::vector<IBatchedUpdateHandler*> _handlers;
+    /// The handlers in the order in which they came, with a hole where one has left.
+    class HandlerSet {
+     public:
+      bool Insert(IBatchedUpdateHandler& handler);
+      bool Erase(const IBatchedUpdateHandler& handler);
+      /// Calls each handler that is in the set from start to end, as long as it stays in it.
+      void CallEach();
+      void EraseIf(bool (*predicate)(const IBatchedUpdateHandler&));
+
+     private:
+      /// Closes the holes, once they are many and no call is under way.
+      void Compact();
+
+      std::vector<IBatchedUpdateHandler*> _order;
+      /// Where each handler is in `_order`. It only finds them; it is never walked.
+      std::unordered_map<const IBatchedUpdateHandler*, std::size_t> _places;
+      std::size_t _holes = 0;
+      bool _isCalling = false;
+    };
+
+    HandlerSet HashSetForIBatchHandler;
     int _handlerCount = 0;
     int _remainingIntervalToUpdate;
     int _interval;
-    std::size_t _nextToCall = 0;
-    std::size_t _endOfCalls = 0;
   };
 
   explicit BatchUpdateInstance(int interval) : _interval(interval) {}

@@ -33,8 +33,10 @@ void CentralDelay::DelayInstance::OnBatchedUpdate() {
   if (!_isCounting) return;
   const auto callbacks = _callbacks;
   _remainingDelay -= timing::Delta();
-  if (callbacks->OnProgression) callbacks->OnProgression(_delay == 0 ? 0 : _remainingDelay / _delay);
-  if (!_isCounting || _remainingDelay > 0) return;
+  const float share = _delay == 0 ? 0 : static_cast<float>(_remainingDelay / _delay);
+  if (callbacks->OnProgression) callbacks->OnProgression(share);
+  // Frame times that add up to the delay may miss it by a rounding.
+  if (!_isCounting || _remainingDelay > timing::kTolerance) return;
 
   // Stopped first, so that an end action which throws still runs only once.
   ForceUnregister();

@@ -41,8 +41,8 @@ class CentralDelay final : public Component {
       std::function<void()> OnDelayEnd;
     };
 
-    float _remainingDelay = 0;
-    float _delay = 0;
+    double _remainingDelay = 0;  ///< Seconds, summed in double so that a long countdown keeps its accuracy.
+    double _delay = 0;
     bool _isCounting = false;
     std::shared_ptr<const Callbacks> _callbacks;  ///< Shared, so that a callback may restart its own delay.
   };

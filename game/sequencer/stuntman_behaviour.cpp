@@ -28,7 +28,7 @@ void StuntmanBehaviour::Initialize() {
     if (limb.IsLimbEnabled()) _effectorManagerReference->images.push_back(limb.ControlPoint()->transform());
   }
   _continueButton->onClick.Add(this, &StuntmanBehaviour::OnContinueClicked);
-  for (StuntSequence& step : _stuntSequence) step.Initialize();
+  _stuntSequence.Initialize();
 }
 
 void StuntmanBehaviour::OnFrame() {

@@ -40,7 +40,7 @@ class StuntmanBehaviour final : public Component {
   Ref<Path> _pathCreator;
   Ref<UiRect> _continueRectTransform;  ///< At scale 0 until it pops in.
   Ref<Button> _continueButton;
-  std::vector<StuntSequence> _stuntSequence;  ///< Its length is fixed from `Initialize` on.
+  StuntSteps _stuntSequence;
 
   Ref<Animator> AnimatorReference() const { return _animator; }
 

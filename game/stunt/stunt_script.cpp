@@ -9,7 +9,7 @@ namespace Taluvex {
 void StuntScript::OnFirstFrame() {
   StartRoutine(CheckTapRoutine());
   animator = object().Get<Animator>();
-  if (pathCreator) pathCreator->updated.Add(this, &StuntScript::OnPathChanged);
+  FollowPathUpdates();
   continueButton->onClick.Add(this, &StuntScript::OnContinueClicked);
 }
 
@@ -32,6 +32,10 @@ Routine StuntScript::CheckTapRoutine() {
 
 void StuntScript::UpdateDistance(float pathSpeed) {
   if (pathCreator) rider.Advance(Carrier(), *pathCreator, pathSpeed);
+}
+
+void StuntScript::FollowPathUpdates() {
+  if (pathCreator) pathCreator->updated.Add(this, &StuntScript::OnPathChanged);
 }
 
 void StuntScript::OnPathChanged() {

@@ -76,6 +76,8 @@ class StuntScript : public Component {
   virtual void PlayCelebration() = 0;
   /// Moves him along the path for this frame; without a path he stays.
   virtual void UpdateDistance(float pathSpeed);
+  /// Keeps his distance true to the path when the path changes; a level with more paths follows them all.
+  virtual void FollowPathUpdates();
   /// Sets the IK weights of the limbs that the level poses.
   virtual void AnimateWeight(float weight) = 0;
   virtual void DelayedFail();

@@ -23,8 +23,12 @@ bool GameEvent::IsRegistered(Ref<GameEventListener> listener) const {
   return std::ranges::find(eventListeners, listener) != eventListeners.end();
 }
 
+// A persistent listener may outlive the scene that owned its channel, or come into a scene that has none.
+void GameEventListener::OnEnable() {
+  if (Event) Event->RegisterListener(this);
+}
+
 void GameEventListener::OnDisable() {
-  // A persistent listener may outlive the scene that owned its channel.
   if (Event) Event->UnregisterListener(this);
 }
 

@@ -34,7 +34,7 @@ class GameEventListener final : public Component {
 
   void OnEventRaised() { Response.Raise(); }
 
-  void OnEnable() override { Event->RegisterListener(this); }
+  void OnEnable() override;
   void OnDisable() override;
 };
 

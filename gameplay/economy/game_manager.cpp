@@ -133,7 +133,10 @@ void GameManager::RunOnAt(float speed) {
 double GameManager::GetInGameCurrency() const {
   const std::string stored = prefs::GetString(GetFormatedReferenceForStoringCurrency(), "0");
   const std::optional<double> balance = number_text::Parse(stored);
-  if (!balance) console::Error("The stored wallet \"{}\" is not a number", stored);
+  // The wallet may be shown in every frame, and each text that it cannot read is reported once.
+  if (!balance && std::exchange(_reportedWallet, stored) != stored) {
+    console::Error("The stored wallet \"{}\" is not a number", stored);
+  }
   return balance.value_or(0);
 }
 
@@ -144,12 +147,17 @@ void GameManager::UpdateInGameCurrency(double amount) {
 
 void GameManager::UpdateInGameCurrencyAnimated(double amount, float duration,
                                                std::function<void()> onFinished) {
-  if (_countUp.IsRunning() || !IsLive()) {
+  if (_countUp.IsRunning()) {
     UpdateInGameCurrency(amount);
     return;
   }
   _countUpAmount = amount;
-  _countUp.StartIfIdle(*this, CurrencyAnimationController(duration, std::move(onFinished)));
+  _onCountUpFinished = std::move(onFinished);
+  if (IsLive()) {
+    _countUp.StartIfIdle(*this, CurrencyAnimationController(duration));
+  } else {
+    FinishCountUp();
+  }
 }
 
 void GameManager::ResetInGameCurrency() {
@@ -161,7 +169,7 @@ std::string GameManager::GetFormatedReferenceForStoringCurrency() const {
   return std::string(IN_GAME_CURRENCY_REFERENCE) + (enableCurrencyForMultiLocation ? "_" : "");
 }
 
-Routine GameManager::CurrencyAnimationController(float duration, std::function<void()> onFinished) {
+Routine GameManager::CurrencyAnimationController(float duration) {
   for (float remaining = duration; remaining > 0;) {
     co_await Seconds(kTick);
     remaining -= kTick;
@@ -171,18 +179,18 @@ Routine GameManager::CurrencyAnimationController(float duration, std::function<v
     _countedCents += cents;
     UpdateInGameCurrency(cents / kCentsPerUnit);
   }
-  CreditCountUpRest();
-  if (onFinished) onFinished();
+  FinishCountUp();
 }
 
 void GameManager::PayWhatIsOwed() {
   _countUp.Stop();
-  CreditCountUpRest();
+  FinishCountUp();
 }
 
-void GameManager::CreditCountUpRest() {
+void GameManager::FinishCountUp() {
   const double rest = std::exchange(_countUpAmount, 0) - std::exchange(_countedCents, 0) / kCentsPerUnit;
   if (rest != 0) UpdateInGameCurrency(rest);
+  if (const std::function<void()> onFinished = std::exchange(_onCountUpFinished, {})) onFinished();
 }
 
 }  // namespace quorin::gameplay

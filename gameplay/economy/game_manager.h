@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gameplay/economy/payer.h"
@@ -76,7 +77,9 @@ class GameManager final : public Payer {
   void UpdateInGameCurrency(double amount);
   /// The balance may go below 0.
   void DeductInGameCurrency(double amount) { UpdateInGameCurrency(-amount); }
-  /// Counts up over `duration` seconds. While another count-up runs, it credits at once and never calls back.
+  /// Counts up over `duration` seconds, and then calls `onFinished`; a count-up cut short, or one that cannot
+  /// run while the manager is not live, pays at once and calls back all the same. While another count-up
+  /// runs, it credits at once and never calls back.
   void UpdateInGameCurrencyAnimated(double amount, float duration = 1, std::function<void()> onFinished = {});
   /// Makes the starting grant due again, and empties the wallet unless it is the multi-location one.
   void ResetInGameCurrency();
@@ -93,9 +96,10 @@ class GameManager final : public Payer {
   void ShowOverlay(float strength);
   void RunOnAt(float speed);
 
-  Routine CurrencyAnimationController(float duration, std::function<void()> onFinished);
+  Routine CurrencyAnimationController(float duration);
   void PayWhatIsOwed() override;
-  void CreditCountUpRest();
+  /// Credits what the count-up has not, and calls it back.
+  void FinishCountUp();
 
   UniqueEvent<> m_OnSpeedChangeEvent;
   float m_CurrentGameSpeed = 1;                                       ///< What a resume comes back to.
@@ -110,6 +114,9 @@ class GameManager final : public Payer {
   SoloRoutine _countUp;
   double _countUpAmount = 0;
   double _countedCents = 0;
+  std::function<void()> _onCountUpFinished;
+
+  mutable std::optional<std::string> _reportedWallet;  ///< The last unreadable text stored as the wallet.
 };
 
 }  // namespace quorin::gameplay

@@ -11,58 +11,19 @@
 namespace quorin::gameplay {
 namespace {
 
-constexpr const char* QUEST_INFO = "QUEST_INFO_";
-constexpr const char* NUMBER_OF_ACTIVE_QUEST = "NUMBER_OF_ACTIVE_QUEST";
-constexpr const char* NUMBER_OF_SUBQUEST = "NUMBER_OF_SUBQUEST";
-constexpr const char* SUB_QUEST_PROGRESSION = "SUB_QUEST_PROGRESSION_";
-constexpr const char* SUB_QUEST_ACHIEVEMENT = "SUB_QUEST_ACHIEVEMENT_";
-constexpr const char* SUB_QUEST_REWARD = "SUB_QUEST_REWARD";
-
-/// One stored integer of a slot or of a sub-quest: what its key has before and after their numbers.
-struct Field {
-  std::string Key(int slot) const { return prefix + QuestManager::FormatedQuestID(slot) + suffix; }
-  std::string Key(int slot, int subQuest) const {
-    return prefix + QuestManager::FormatedQuestID(slot) + QuestManager::FormatedQuestID(subQuest) + suffix;
-  }
-
-  const char* prefix;
-  const char* suffix;
-};
-
-constexpr Field kRow{QUEST_INFO, "EditorQuestIndex"};
-constexpr Field kIsComplete{QUEST_INFO, "IsComplete"};
-constexpr Field kSubQuestCount{QUEST_INFO, NUMBER_OF_SUBQUEST};
-constexpr Field kProgress{SUB_QUEST_PROGRESSION, "TRACKER"};
-constexpr Field kRequirement{SUB_QUEST_ACHIEVEMENT, "TRACKER"};
-constexpr Field kReward{SUB_QUEST_REWARD, "AMOUNT"};
-
-/// Every key of a slot with that many sub-quests, always in the same order.
-std::vector<std::string> KeysOfSlot(int slot, int subQuestCount) {
-  std::vector<std::string> keys{kRow.Key(slot), kIsComplete.Key(slot), kSubQuestCount.Key(slot)};
-  for (int subQuest = 0; subQuest < subQuestCount; ++subQuest) {
-    for (const Field& field : {kIsComplete, kProgress, kRequirement, kReward}) {
-      keys.push_back(field.Key(slot, subQuest));
-    }
-  }
-  return keys;
-}
-
 int AmountFor(int subQuest, int firstAmount, float scaling) {
   return SaturatingAdd(firstAmount, ToInt(std::ceil(scaling * firstAmount * subQuest)));
 }
 
-void StoreSubQuest(int slot, int subQuest, const Quest& quest) {
-  const int requirement =
-      AmountFor(subQuest, quest.requiredNumberOfAchievement, quest.achievementScalingThroughLevel);
-  console::Info("Required Achievement : {}", requirement);
-  prefs::SetInt(kIsComplete.Key(slot, subQuest), 0);
-  prefs::SetInt(kProgress.Key(slot, subQuest), 0);
-  prefs::SetInt(kRequirement.Key(slot, subQuest), requirement);
-  prefs::SetInt(kReward.Key(slot, subQuest),
-                AmountFor(subQuest, quest.questReward, quest.questRewardScalingThroughLevel));
+}  // namespace
+
+std::string QuestManager::Field::Key(int slot) const {
+  return prefix + FormatedQuestID(slot) + suffix;
 }
 
-}  // namespace
+std::string QuestManager::Field::Key(int slot, int subQuest) const {
+  return prefix + FormatedQuestID(slot) + FormatedQuestID(subQuest) + suffix;
+}
 
 void QuestManager::OnCreate() {
   KeepPersistentInstance(Instance, *this);
@@ -84,11 +45,22 @@ void QuestManager::CreateQuest(int currentLevel, int requestedReward) {
   if (requestedReward != 0) quest.questReward = requestedReward;
   const int subQuestCount = rng::Integer(1, quest.maximumSubQuestLevel);
 
-  prefs::SetInt(kRow.Key(slot), *row);
-  prefs::SetInt(kIsComplete.Key(slot), 0);
-  prefs::SetInt(kSubQuestCount.Key(slot), subQuestCount);
+  prefs::SetInt(_row.Key(slot), *row);
+  prefs::SetInt(_isComplete.Key(slot), 0);
+  prefs::SetInt(_subQuestCount.Key(slot), subQuestCount);
   for (int subQuest = 0; subQuest < subQuestCount; ++subQuest) StoreSubQuest(slot, subQuest, quest);
   SetNumberOfActiveQuest(slot + 1);
+}
+
+void QuestManager::StoreSubQuest(int slot, int subQuest, const Quest& quest) const {
+  const int requirement =
+      AmountFor(subQuest, quest.requiredNumberOfAchievement, quest.achievementScalingThroughLevel);
+  console::Info("Required Achievement : {}", requirement);
+  prefs::SetInt(_isComplete.Key(slot, subQuest), 0);
+  prefs::SetInt(_progress.Key(slot, subQuest), 0);
+  prefs::SetInt(_requirement.Key(slot, subQuest), requirement);
+  prefs::SetInt(_reward.Key(slot, subQuest),
+                AmountFor(subQuest, quest.questReward, quest.questRewardScalingThroughLevel));
 }
 
 std::optional<int> QuestManager::DrawRow(int currentLevel) const {
@@ -125,15 +97,15 @@ void QuestManager::UpdateProgression(int slot, int subQuest, int currentProgress
   if (slot < 0 || slot >= GetNumberOfActiveQuest()) return;
 
   const int progress = SaturatingAdd(currentProgression, 1);
-  prefs::SetInt(kProgress.Key(slot, subQuest), progress);
+  prefs::SetInt(_progress.Key(slot, subQuest), progress);
   if (progress < GetAchievementRequiredOfSubQuest(slot, subQuest)) return;
 
-  prefs::SetInt(kIsComplete.Key(slot, subQuest), 1);
+  prefs::SetInt(_isComplete.Key(slot, subQuest), 1);
   if (IsAllSubQuestComplete(slot)) CompleteQuest(slot);
 }
 
 void QuestManager::CompleteQuest(int slot) {
-  prefs::SetInt(kIsComplete.Key(slot), 1);
+  prefs::SetInt(_isComplete.Key(slot), 1);
   const int lastSlot = GetNumberOfActiveQuest() - 1;
   for (int gap = slot; gap < lastSlot; ++gap) CopySlot(gap + 1, gap);
   // A lone quest leaves its values behind, where the game can still read them.
@@ -141,15 +113,25 @@ void QuestManager::CompleteQuest(int slot) {
   SetNumberOfActiveQuest(lastSlot);
 }
 
-void QuestManager::CopySlot(int from, int to) {
+void QuestManager::CopySlot(int from, int to) const {
   const int subQuestCount = GetNumberOfSubQuest(from);
   const std::vector<std::string> sources = KeysOfSlot(from, subQuestCount);
   const std::vector<std::string> targets = KeysOfSlot(to, subQuestCount);
   for (std::size_t i = 0; i < sources.size(); ++i) prefs::SetInt(targets[i], prefs::GetInt(sources[i]));
 }
 
-void QuestManager::ClearSlot(int slot) {
+void QuestManager::ClearSlot(int slot) const {
   for (const std::string& key : KeysOfSlot(slot, GetNumberOfSubQuest(slot))) prefs::SetInt(key, 0);
+}
+
+std::vector<std::string> QuestManager::KeysOfSlot(int slot, int subQuestCount) const {
+  std::vector<std::string> keys{_row.Key(slot), _isComplete.Key(slot), _subQuestCount.Key(slot)};
+  for (int subQuest = 0; subQuest < subQuestCount; ++subQuest) {
+    for (const Field* field : {&_isComplete, &_progress, &_requirement, &_reward}) {
+      keys.push_back(field->Key(slot, subQuest));
+    }
+  }
+  return keys;
 }
 
 int QuestManager::GetNumberOfActiveQuest() const {
@@ -161,19 +143,19 @@ void QuestManager::SetNumberOfActiveQuest(int count) {
 }
 
 int QuestManager::GetEditorQuestIndex(int slot) const {
-  return prefs::GetInt(kRow.Key(slot));
+  return prefs::GetInt(_row.Key(slot));
 }
 
 int QuestManager::GetNumberOfSubQuest(int slot) const {
-  return prefs::GetInt(kSubQuestCount.Key(slot));
+  return prefs::GetInt(_subQuestCount.Key(slot));
 }
 
 bool QuestManager::IsQuestComplete(int slot) const {
-  return prefs::GetInt(kIsComplete.Key(slot)) == 1;
+  return prefs::GetInt(_isComplete.Key(slot)) == 1;
 }
 
 bool QuestManager::IsSubQuestComplete(int slot, int subQuest) const {
-  return prefs::GetInt(kIsComplete.Key(slot, subQuest)) == 1;
+  return prefs::GetInt(_isComplete.Key(slot, subQuest)) == 1;
 }
 
 bool QuestManager::IsAllQuestsComplete() const {
@@ -206,15 +188,15 @@ int QuestManager::GetRewardAmountForQuest(int slot) const {
 }
 
 int QuestManager::GetCurrentProgressionOfSubQuest(int slot, int subQuest) const {
-  return prefs::GetInt(kProgress.Key(slot, subQuest));
+  return prefs::GetInt(_progress.Key(slot, subQuest));
 }
 
 int QuestManager::GetAchievementRequiredOfSubQuest(int slot, int subQuest) const {
-  return prefs::GetInt(kRequirement.Key(slot, subQuest));
+  return prefs::GetInt(_requirement.Key(slot, subQuest));
 }
 
 int QuestManager::GetRewardAmountForSubQuest(int slot, int subQuest) const {
-  return prefs::GetInt(kReward.Key(slot, subQuest));
+  return prefs::GetInt(_reward.Key(slot, subQuest));
 }
 
 std::string QuestManager::FormatedQuestID(int number) {

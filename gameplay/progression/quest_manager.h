@@ -35,6 +35,15 @@ class QuestManager final : public Component {
   int maximumNumberOfActiveQuest = 0;
   std::vector<Quest> quests;
 
+  // The parts of the preferences keys, around the slot's and the sub-quest's numbers.
+
+  const std::string QUEST_INFO = "QUEST_INFO_";
+  const std::string NUMBER_OF_ACTIVE_QUEST = "NUMBER_OF_ACTIVE_QUEST";
+  const std::string NUMBER_OF_SUBQUEST = "NUMBER_OF_SUBQUEST";
+  const std::string SUB_QUEST_PROGRESSION = "SUB_QUEST_PROGRESSION_";
+  const std::string SUB_QUEST_ACHIEVEMENT = "SUB_QUEST_ACHIEVEMENT_";
+  const std::string SUB_QUEST_REWARD = "SUB_QUEST_REWARD";
+
   /// Fills the next slot with a random row that `currentLevel` has reached. A `requestedReward` other than 0
   /// takes the place of the row's `questReward`. Without a free slot or such a row, it only warns.
   void CreateQuest(int currentLevel, int requestedReward = 0);
@@ -80,11 +89,30 @@ class QuestManager final : public Component {
   void OnCreate() override;
 
  private:
+  /// One stored integer of a slot or of a sub-quest: what its key has before and after their numbers.
+  struct Field {
+    std::string Key(int slot) const;
+    std::string Key(int slot, int subQuest) const;
+
+    std::string prefix;
+    std::string suffix;
+  };
+
   std::optional<int> OpenSubQuest(int slot) const;
   std::optional<int> DrawRow(int currentLevel) const;
+  void StoreSubQuest(int slot, int subQuest, const Quest& quest) const;
   void CompleteQuest(int slot);
-  void CopySlot(int from, int to);
-  void ClearSlot(int slot);
+  void CopySlot(int from, int to) const;
+  void ClearSlot(int slot) const;
+  /// Every key of a slot with that many sub-quests, always in the same order.
+  std::vector<std::string> KeysOfSlot(int slot, int subQuestCount) const;
+
+  const Field _row{QUEST_INFO, "EditorQuestIndex"};
+  const Field _isComplete{QUEST_INFO, "IsComplete"};
+  const Field _subQuestCount{QUEST_INFO, NUMBER_OF_SUBQUEST};
+  const Field _progress{SUB_QUEST_PROGRESSION, "TRACKER"};
+  const Field _requirement{SUB_QUEST_ACHIEVEMENT, "TRACKER"};
+  const Field _reward{SUB_QUEST_REWARD, "AMOUNT"};
 };
 
 }  // namespace quorin::gameplay

@@ -8,8 +8,6 @@
 namespace quorin::gameplay {
 namespace {
 
-constexpr const char* TRACE_ID_FOR_COMPLETE = "TRACE_ID_FOR_COMPLETE_";
-
 /// Metres that a swipe must cover on each axis.
 constexpr Vec2 kShortestSwipe{1.5f, 0.45f};
 
@@ -40,7 +38,7 @@ void TutorialManager::OnFrame() {
 
 void TutorialManager::StartTutorial(int index) {
   if (!IsValidIndex(index)) return;
-  if (prefs::GetInt(CompletionKey(index)) != 0) {
+  if (prefs::GetInt(tutorial.at(index).TRACE_ID_FOR_COMPLETE) != 0) {
     console::Warning("You have already completed the tutorial, please reset to see it again");
     return;
   }
@@ -74,12 +72,12 @@ void TutorialManager::FinishStep() {
   const Tutorial& step = Current();
   SetAllActive(step.activeObject, false);
   SetAllActive(step.deactiveObject, true);
-  prefs::SetInt(CompletionKey(m_TutorialIndex), 1);
+  prefs::SetInt(step.TRACE_ID_FOR_COMPLETE, 1);
   step.OnTutorialEnd.Raise();
 }
 
 void TutorialManager::CompleteTutorialByCallback(int index) {
-  if (index != m_TutorialIndex || !Current().breakByCallback) return;
+  if (!IsValidIndex(index) || index != m_TutorialIndex || !Current().breakByCallback) return;
   console::Info("Breaked By Callback");
   m_TraceUserInput = false;
 }
@@ -101,7 +99,7 @@ void TutorialManager::TraceUserInput() {
 }
 
 void TutorialManager::ResetTutorial(int index) {
-  if (IsValidIndex(index)) prefs::SetInt(CompletionKey(index), 0);
+  if (IsValidIndex(index)) prefs::SetInt(tutorial.at(index).TRACE_ID_FOR_COMPLETE, 0);
 }
 
 void TutorialManager::ResetTutorial(std::string_view name) {
@@ -109,7 +107,8 @@ void TutorialManager::ResetTutorial(std::string_view name) {
 }
 
 void TutorialManager::ResetAllTutorial() {
-  for (int index = 0; index < std::ssize(tutorial); ++index) ResetTutorial(index);
+  NameKeys();
+  for (const Tutorial& step : tutorial) prefs::SetInt(step.TRACE_ID_FOR_COMPLETE, 0);
 }
 
 bool TutorialManager::IsValidIndex(int index) const {
@@ -126,8 +125,11 @@ std::optional<int> TutorialManager::IndexOf(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string TutorialManager::CompletionKey(int index) const {
-  return fmt::format("{}{}({})", TRACE_ID_FOR_COMPLETE, tutorial.at(index).name, index);
+void TutorialManager::NameKeys() {
+  for (int index = 0; index < std::ssize(tutorial); ++index) {
+    tutorial[index].TRACE_ID_FOR_COMPLETE =
+        fmt::format("TRACE_ID_FOR_COMPLETE_{}({})", tutorial[index].name, index);
+  }
 }
 
 }  // namespace quorin::gameplay

@@ -27,6 +27,9 @@ struct Tutorial {
 
   Event<> OnTutorialStart;
   Event<> OnTutorialEnd;
+
+  /// The preferences key that tells that the step is complete, set by the manager when it is made.
+  std::string TRACE_ID_FOR_COMPLETE;
 };
 
 /// Runs tutorial steps, and stores which of them the player has completed.
@@ -51,8 +54,10 @@ class TutorialManager final : public Component {
 
   void ResetTutorial(int index);
   void ResetTutorial(std::string_view name);
+  /// Also gives every step its key anew, from its name and place.
   void ResetAllTutorial();
 
+  void OnCreate() override { NameKeys(); }
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -61,7 +66,7 @@ class TutorialManager final : public Component {
   bool IsValidIndex(int index) const;
   std::optional<int> IndexOf(std::string_view name) const;
 
-  std::string CompletionKey(int index) const;
+  void NameKeys();
   const Tutorial& Current() const { return tutorial.at(m_TutorialIndex); }
   Routine RunStep();
   void ShowStep();

@@ -18,17 +18,15 @@
 namespace quorin::gameplay {
 namespace {
 
-constexpr const char* IS_USER_IN_GAME = "IS_USER_IN_GAME";
-constexpr const char* IS_USER_ALLOWED_TO_BE_REWARDED = "IS_USER_ALLOWED_TO_BE_REWARDED";
-constexpr const char* IS_USER_AWARDED_FOR_RETURN = "IS_USER_AWARDED_FOR_RETURN";
+using Manager = UserRetensionManager;
 
 /// Where each part of the moment of leaving is stored.
 constexpr std::array kLeavingTimeKeys{
-    std::pair{"YEAR_REFERENCE_ON_APPLICATION_PAUSE", &CalendarTime::year},
-    std::pair{"MONTH_REFERENCE_ON_APPLICATION_PAUSE", &CalendarTime::month},
-    std::pair{"DAY_REFERENCE_ON_APPLICATION_PAUSE", &CalendarTime::day},
-    std::pair{"HOUR_REFERENCE_ON_APPLICATION_PAUSE", &CalendarTime::hour},
-    std::pair{"MINIUTE_REFERENCE_ON_APPLICATION_PAUSE", &CalendarTime::minute},
+    std::pair{&Manager::YEAR_REFERENCE_ON_APPLICATION_PAUSE, &CalendarTime::year},
+    std::pair{&Manager::MONTH_REFERENCE_ON_APPLICATION_PAUSE, &CalendarTime::month},
+    std::pair{&Manager::DAY_REFERENCE_ON_APPLICATION_PAUSE, &CalendarTime::day},
+    std::pair{&Manager::HOUR_REFERENCE_ON_APPLICATION_PAUSE, &CalendarTime::hour},
+    std::pair{&Manager::MINIUTE_REFERENCE_ON_APPLICATION_PAUSE, &CalendarTime::minute},
 };
 
 constexpr float kPanelTick = 0.25f;
@@ -49,7 +47,7 @@ std::string Money(std::int64_t amount) {
 
 void UserRetensionManager::OnApplicationLostFocus() {
   const CalendarTime now = Device::Current().now().Calendar();
-  for (const auto& [key, part] : kLeavingTimeKeys) prefs::SetInt(key, now.*part);
+  for (const auto& [key, part] : kLeavingTimeKeys) prefs::SetInt(this->*key, now.*part);
   SetUserToBeAwrdedForReturn();
 }
 
@@ -71,7 +69,7 @@ float UserRetensionManager::CalculateAbscenceInMinute() const {
   const DateTime now = Device::Current().now();
   CalendarTime left = now.Calendar();
   left.second = 0;
-  for (const auto& [key, part] : kLeavingTimeKeys) left.*part = prefs::GetInt(key, left.*part);
+  for (const auto& [key, part] : kLeavingTimeKeys) left.*part = prefs::GetInt(this->*key, left.*part);
 
   const int minutes = ToInt((now - DateTime::From(left).value_or(now)).TotalMinutes());
   if (minutes >= maximumDelayCounter) return 1;
@@ -79,51 +77,56 @@ float UserRetensionManager::CalculateAbscenceInMinute() const {
 }
 
 void UserRetensionManager::GiveAward(std::int64_t rewardAmount, int currentLevel) {
+  if (!CoinReward::Instance) {
+    console::Error("The reward for coming back cannot be paid without a CoinReward");
+    return;
+  }
   m_IsAwardPicked = true;
-  // Or else the manager of the next scene would offer the same absence again.
-  for (const auto& [key, part] : kLeavingTimeKeys) prefs::DeleteKey(key);
-
   // The shower outlives scenes, and so may outlive this manager.
-  CoinReward::Instance->AwardCoin(currentLevel, rewardAmount, [self = Ref(this)] {
-    SetUserPreventToBeRewardedAsFocusLost();
-    SetUserToBeAwrdedForReturn();
-    if (self) self->holderReference->SetActive(false);
-  });
+  CoinReward::Instance->AwardCoin(
+      currentLevel, rewardAmount,
+      [self = Ref(this), allowed = IS_USER_ALLOWED_TO_BE_REWARDED, awarded = IS_USER_AWARDED_FOR_RETURN] {
+        prefs::SetInt(allowed, 0);
+        prefs::SetInt(awarded, 1);
+        if (self) self->holderReference->SetActive(false);
+      });
+  // Or else the manager of the next scene would offer the same absence again.
+  for (const auto& [key, part] : kLeavingTimeKeys) prefs::DeleteKey(this->*key);
 }
 
-bool UserRetensionManager::IsUserInGame() {
+bool UserRetensionManager::IsUserInGame() const {
   return prefs::GetInt(IS_USER_IN_GAME) == 1;
 }
 
-void UserRetensionManager::SetUserStateAsInGame() {
+void UserRetensionManager::SetUserStateAsInGame() const {
   prefs::SetInt(IS_USER_IN_GAME, 1);
 }
 
-void UserRetensionManager::SetUserAsOutGame() {
+void UserRetensionManager::SetUserAsOutGame() const {
   prefs::SetInt(IS_USER_IN_GAME, 0);
 }
 
-bool UserRetensionManager::IsUserAllowedToBeRewarded() {
+bool UserRetensionManager::IsUserAllowedToBeRewarded() const {
   return prefs::GetInt(IS_USER_ALLOWED_TO_BE_REWARDED) == 1;
 }
 
-void UserRetensionManager::SetUserAllowedToBeRewardedAsFocusRegain() {
+void UserRetensionManager::SetUserAllowedToBeRewardedAsFocusRegain() const {
   prefs::SetInt(IS_USER_ALLOWED_TO_BE_REWARDED, 1);
 }
 
-void UserRetensionManager::SetUserPreventToBeRewardedAsFocusLost() {
+void UserRetensionManager::SetUserPreventToBeRewardedAsFocusLost() const {
   prefs::SetInt(IS_USER_ALLOWED_TO_BE_REWARDED, 0);
 }
 
-bool UserRetensionManager::IsUserBeAwrdedForReturn() {
+bool UserRetensionManager::IsUserBeAwrdedForReturn() const {
   return prefs::GetInt(IS_USER_AWARDED_FOR_RETURN) == 1;
 }
 
-void UserRetensionManager::SetUserToBeAwrdedForReturn() {
+void UserRetensionManager::SetUserToBeAwrdedForReturn() const {
   prefs::SetInt(IS_USER_AWARDED_FOR_RETURN, 1);
 }
 
-void UserRetensionManager::ResetUserToBeAwrdedForReturn() {
+void UserRetensionManager::ResetUserToBeAwrdedForReturn() const {
   prefs::SetInt(IS_USER_AWARDED_FOR_RETURN, 0);
 }
 

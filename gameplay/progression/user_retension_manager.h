@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gameplay/progression/skill_tree.h"
 #include "platform/scene/component.h"
@@ -35,6 +36,17 @@ class UserRetensionManager final : public Component {
   Ref<Image> backgroundImageReference;
   Ref<SceneObject> adButtonBlocker;
 
+  // The preferences keys: three flags, and the parts of the moment of leaving.
+
+  const std::string IS_USER_IN_GAME = "IS_USER_IN_GAME";
+  const std::string IS_USER_ALLOWED_TO_BE_REWARDED = "IS_USER_ALLOWED_TO_BE_REWARDED";
+  const std::string IS_USER_AWARDED_FOR_RETURN = "IS_USER_AWARDED_FOR_RETURN";
+  const std::string YEAR_REFERENCE_ON_APPLICATION_PAUSE = "YEAR_REFERENCE_ON_APPLICATION_PAUSE";
+  const std::string MONTH_REFERENCE_ON_APPLICATION_PAUSE = "MONTH_REFERENCE_ON_APPLICATION_PAUSE";
+  const std::string DAY_REFERENCE_ON_APPLICATION_PAUSE = "DAY_REFERENCE_ON_APPLICATION_PAUSE";
+  const std::string HOUR_REFERENCE_ON_APPLICATION_PAUSE = "HOUR_REFERENCE_ON_APPLICATION_PAUSE";
+  const std::string MINIUTE_REFERENCE_ON_APPLICATION_PAUSE = "MINIUTE_REFERENCE_ON_APPLICATION_PAUSE";
+
   void OnApplicationLostFocus();
   void OnApplicationRetainFocus();
 
@@ -42,22 +54,23 @@ class UserRetensionManager final : public Component {
   void ShowPanelForAwardUserForRetain();
   /// The absence as a share of a full one: 1 at most, and negative when the clock has been set back.
   float CalculateAbscenceInMinute() const;
-  /// Pays through the `CoinReward`, and forgets the absence.
+  /// Pays through the `CoinReward`, and then forgets the absence. Without one, it logs an error and the
+  /// absence stays on offer.
   void GiveAward(std::int64_t rewardAmount, int currentLevel);
 
   // Three stored flags. While the first is set, regained focus shows nothing; a reward needs the other two.
 
-  static bool IsUserInGame();
-  static void SetUserStateAsInGame();
-  static void SetUserAsOutGame();
+  bool IsUserInGame() const;
+  void SetUserStateAsInGame() const;
+  void SetUserAsOutGame() const;
 
-  static bool IsUserAllowedToBeRewarded();
-  static void SetUserAllowedToBeRewardedAsFocusRegain();
-  static void SetUserPreventToBeRewardedAsFocusLost();
+  bool IsUserAllowedToBeRewarded() const;
+  void SetUserAllowedToBeRewardedAsFocusRegain() const;
+  void SetUserPreventToBeRewardedAsFocusLost() const;
 
-  static bool IsUserBeAwrdedForReturn();
-  static void SetUserToBeAwrdedForReturn();
-  static void ResetUserToBeAwrdedForReturn();
+  bool IsUserBeAwrdedForReturn() const;
+  void SetUserToBeAwrdedForReturn() const;
+  void ResetUserToBeAwrdedForReturn() const;
 
   void OnCreate() override;
   void OnFocus(bool hasFocus) override;

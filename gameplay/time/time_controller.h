@@ -27,6 +27,9 @@ class TimeController final : public Component {
   float defaultDurationForRestore = 2;
   float defaultRestoreFactor = 1;
   Curve curveMultiplierForRestoreFactor{{0, 0}, {1, 1}};  ///< Also the default of a fast motion.
+  /// The curve of the running transition, from 0 at its start to 1 at its end, which the three kinds of
+  /// transition set and a direct caller of `SetConfiguretionForTimeBending` may choose.
+  Curve progressiveCurveForTimeBending;
 
   /// `factor` is limited to 0..1. The game stays slowed until the next transition.
   void DoSlowMotion(bool isFromCurrentScale = false, float duration = 0, float factor = 0,
@@ -35,7 +38,7 @@ class TimeController final : public Component {
   void DoFastMotion(bool isFromCurrentScale = false, float duration = 0, float factor = 0,
                     const std::optional<Curve>& curve = {}, Callback onEnd = {});
   void RestoreToInitialTimeScale(Callback onEnd = {});
-  /// Starts a transition along the curve of the last one.
+  /// Starts a transition along `progressiveCurveForTimeBending`.
   void SetConfiguretionForTimeBending(bool isFromCurrentScale, float duration, float factor, Callback onEnd);
 
   /// Holds the transition, or lets it go on.
@@ -65,7 +68,6 @@ class TimeController final : public Component {
   float m_AbsoluteTimeScale = 1;
   double m_CurrentTime = 0;  ///< Since the transition began.
   float m_DurationForTimeTransation = 0;
-  Curve progressiveCurveForTimeBending;
   Callback OnTimeTransationEnd;
 };
 

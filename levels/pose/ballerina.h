@@ -13,7 +13,6 @@ class LevelBallerina final : public PoseStunt, public Rig {
  public:
   LevelBallerina() : PoseStunt({.slowSeconds = 3, .jointDelay = 2.25f, .limbs = kAllLimbs}) {}
 
-  Ref<SceneObject>& LeftArmObject = leftArmObject;
   Ref<VirtualCamera> vCam4;  ///< Films the landing.
   Ref<ParticleSystem> hitParticle;
   /// Entries 0 and 1 are the kickers; 2 and 3 are the dancers who come on with Continue.

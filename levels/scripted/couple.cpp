@@ -31,7 +31,7 @@ void Level13::SecondSequence() {
 
 void Level13::ThirdSequence() {
   CameraMove();
-  Resume().OnComplete([this] { AfterJump(); });
+  Resume(2, [this] { AfterJump(); });
   ResumeAnimation();
 }
 

@@ -11,9 +11,13 @@ void LevelNine::OnFirstFrame() {
 }
 
 void LevelNine::FirstSequence() {
-  StartTask(this, MuzzleLoopAsync(loopNumberMuzzleFlash, delayBetweenMuzzleFlash));
+  MuzzleLoop(loopNumberMuzzleFlash, delayBetweenMuzzleFlash);
   KillerStunt::FirstSequence();
   hazardMover = tween::MoveX(carTransform, kCarStopX, carDuration).SetEase(Ease::Linear);
+}
+
+void LevelNine::MuzzleLoop(int count, int delay) {
+  StartTask(this, MuzzleLoopAsync(count, delay));
 }
 
 Routine LevelNine::MuzzleLoopAsync(int loopNumber, int delay) {

@@ -40,6 +40,8 @@ class LevelNine final : public KillerStunt {
   void OnFirstFrame() override;
 
  private:
+  /// Sets off `count` flashes, `delay` milliseconds apart.
+  void MuzzleLoop(int count, int delay);
   Routine MuzzleLoopAsync(int loopNumber, int delay);
   void DriveOff();
 };

@@ -42,7 +42,7 @@ void LevelJumpTheTrain::OnThirdSequence() {
 }
 
 void LevelJumpTheTrain::ChangeCameraForPostStunt() {
-  _stuntmanBehaviour->SwitchCamera(2);
+  _stuntmanBehaviour().SwitchCamera(2);
   Stuntman().SetBool("Jump", false);
   Stuntman().SetBool("Run", true);
   Stuntman().SetTrigger("JumpRoll");

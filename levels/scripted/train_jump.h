@@ -27,7 +27,7 @@ class LevelJumpTheTrain final : public BaseClassForLevel {
 
   void OnPassingInterpolatedPositionValueOfStuntMan(float value);
   void BringTrainIn();
-  Animator& Stuntman() const { return *_stuntmanBehaviour->AnimatorReference(); }
+  Animator& Stuntman() const { return *_stuntmanBehaviour().AnimatorReference(); }
 
   float _interpolatedValueOfStuntManPosition = 0;
   quorin::core::BatchedUpdateThread _updateThreadForMovingThePollOnScene{[this] { BringTrainIn(); }};

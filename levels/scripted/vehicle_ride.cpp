@@ -11,7 +11,6 @@ level11::level11() : ScriptedStunt({.limbs = kLegsAndHead, .holdSeconds = 1.5f, 
 
 void level11::OnFirstFrame() {
   ScriptedStunt::OnFirstFrame();
-  if (pathCreator && rampCarPath) rampCarPath->updated.Add(this, &level11::OnPathChangedBike);
   RotateWheels();
 }
 
@@ -22,8 +21,19 @@ void level11::RotateWheels() {
 }
 
 void level11::UpdateDistance(float pathSpeed) {
+  if (!pathCreator) return;
   ScriptedStunt::UpdateDistance(pathSpeed);
   _vehicle.Advance(*carTransform, *rampCarPath, pathSpeed);
+}
+
+void level11::FollowPathUpdates() {
+  if (!pathCreator || !rampCarPath) return;
+  pathCreator->updated.Add(this, &level11::OnPathChangedCharacter);
+  rampCarPath->updated.Add(this, &level11::OnPathChangedBike);
+}
+
+void level11::OnPathChangedCharacter() {
+  rider.Resync(Carrier(), *pathCreator);
 }
 
 void level11::OnPathChangedBike() {

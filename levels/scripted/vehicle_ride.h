@@ -33,7 +33,11 @@ class level11 final : public ScriptedStunt {
   void OnFirstFrame() override;
 
  private:
+  /// Moves both, each along its own path; without the rider's path, neither moves.
   void UpdateDistance(float pathSpeed) override;
+  /// Only with both paths, which the ride needs.
+  void FollowPathUpdates() override;
+  void OnPathChangedCharacter();
   void OnPathChangedBike();
   void DelayedBlend();
   void PlayCelebration() override;

@@ -1,12 +1,16 @@
 #include "platform/engine/console.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/engine/device.h"
 
 namespace console {
 
 void Write(Severity severity, std::string text) {
+  // Lines may come from any thread, and a sink need not be written for that.
+  static std::mutex sinkLock;
+  const std::scoped_lock lock(sinkLock);
   if (const auto& sink = Device::Current().console) sink({severity, std::move(text)});
 }
 

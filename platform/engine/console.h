@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-/// The engine's log. Its lines go to the device's `console`.
+/// The engine's log. Its lines go to the device's `console`, one at a time, from whichever thread writes
+/// them.
 namespace console {
 
 enum class Severity { Info, Warning, Error };

@@ -49,6 +49,8 @@ void SceneLoader::Enqueue(Change change) {
 void SceneLoader::ApplyRequests() {
   for (const Change& change : std::exchange(_changes, {})) {
     AsyncLoad* load = change.progress.get();
+    // Nobody is left who could allow it to open.
+    if (load && !load->allowActivation && change.progress.use_count() == 1) continue;
     if (load && (load->progress < AsyncLoad::kReady || !load->allowActivation)) {
       load->progress = AsyncLoad::kReady;
       _changes.push_back(change);

@@ -20,6 +20,8 @@ enum class Mode {
 };
 
 /// A load that takes several frames and can be held back just before its scene opens.
+///
+/// A load that is held back when the last handle to it goes is given up, and its scene never opens.
 struct AsyncLoad {
   static constexpr float kReady = 0.9f;
 

@@ -10,13 +10,14 @@ void ABChoiceRow::SetDisplayText() {
   valueText->text = _selectionIndex == kNone ? "server was silent" : _choices.at(_selectionIndex).label;
 }
 
-void ABChoiceRow::Offer(const std::string& title, std::vector<Choice> choices, const std::string& stored,
+void ABChoiceRow::Offer(const std::string& title, std::vector<Choice> choices,
+                        const std::function<std::string()>& readStored,
                         std::function<void(const std::string&)> store) {
   _choices = std::move(choices);
   _store = std::move(store);
   _selectionIndex = kNone;
   for (int index = 0; index < std::ssize(_choices); ++index) {
-    if (_choices[index].value == stored) _selectionIndex = index;
+    if (_choices[index].value == readStored()) _selectionIndex = index;
   }
   typeTitleText->text = title;
   SetDisplayText();

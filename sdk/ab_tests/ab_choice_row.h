@@ -33,9 +33,10 @@ class ABChoiceRow : public Component {
     std::string label;
   };
 
-  /// Selects the last of `choices` that has the `stored` value. `store` is what applying calls.
-  void Offer(const std::string& title, std::vector<Choice> choices, const std::string& stored,
-             std::function<void(const std::string&)> store);
+  /// Selects the last of `choices` that has the stored value, which `readStored` gives once for each of them.
+  /// `store` is what applying calls.
+  void Offer(const std::string& title, std::vector<Choice> choices,
+             const std::function<std::string()>& readStored, std::function<void(const std::string&)> store);
 
  private:
   static constexpr int kNone = -1;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "sdk/ab_tests/ab_value.h"
+#include "sdk/hard_data.h"
 #include "toolkit/reflection/members.h"
-#include "toolkit/storage/hard_data.h"
 
 /// The older generation of AB tests, whose variables are the fields of `PlayerConfig`. Whoever fetches one
 /// hands it in, and the player keeps the first values received.
@@ -19,7 +19,7 @@ class ABManager {
   };
 
   /// The stored value of one field.
-  class HardAB final : public ABValue<VEKT::HardData<std::string>> {
+  class HardAB final : public ABValue<VEKT::HardData<std::string>, KelvaneSDK::HardData<std::string>> {
    public:
     HardAB(std::string id, const std::string& /*editorDefaultValue*/, bool isVolatile)
         : ABValue(std::move(id), isVolatile) {}

@@ -6,15 +6,20 @@ namespace KelvaneSDK {
 
 void TestABDataChangeUI::Load(const ABKeep& keep) {
   std::vector<Choice> choices;
-  std::string stored;
-  if (keep.hardAB && !keep.displayDefinitions.empty()) {
-    keep.hardAB->GetValue(stored);
+  if (keep.hardAB) {
     for (const auto& [value, significance] : keep.displayDefinitions) {
       choices.push_back({value, significance.empty() ? value : significance});
     }
   }
-  Offer(keep.title, std::move(choices), stored,
-        [entry = keep.hardAB](const std::string& value) { entry->ForceSetValue(value); });
+  const std::shared_ptr<HardAB> entry = keep.hardAB;
+  Offer(
+      keep.title, std::move(choices),
+      [entry] {
+        std::string stored;
+        entry->GetValue(stored);
+        return stored;
+      },
+      [entry](const std::string& value) { entry->ForceSetValue(value); });
 }
 
 void TestABController::Init(std::function<void()> onTestApply, const std::vector<ABKeep>& keeps) {

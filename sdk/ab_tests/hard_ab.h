@@ -12,7 +12,7 @@ namespace KelvaneSDK {
 enum class ABtype : int {};
 
 /// The stored value of one AB test.
-class HardAB final : public ABValue<HardData<std::string>> {
+class HardAB final : public ABValue<HardData<std::string>, VEKT::HardData<std::string>> {
  public:
   static std::string& logColorCode();
   static LogLevel& ActiveLogLevel();

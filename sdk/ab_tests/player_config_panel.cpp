@@ -29,8 +29,9 @@ void TestABDataChangeUI::Load(const std::string& abkey, const std::vector<std::s
     choices.push_back({values[index], titles.empty() ? values[index] : titles.at(index)});
   }
   const auto entry = ABManager::GetABAccess(abkey);
-  Offer(entry->GetID(), std::move(choices), entry->GetValue(),
-        [entry](const std::string& value) { entry->ForceSetValue(value); });
+  Offer(
+      entry->GetID(), std::move(choices), [entry] { return entry->GetValue(); },
+      [entry](const std::string& value) { entry->ForceSetValue(value); });
 }
 
 bool& TestABController::isAB_trialValueSetupPending() {

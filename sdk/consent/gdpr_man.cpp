@@ -5,7 +5,6 @@
 #include "platform/vendor/advert_sdk.h"
 #include "platform/vendor/attribution_sdk.h"
 #include "sdk/consent/gdpr_flow_controller.h"
-#include "sdk/hard_data.h"
 
 namespace KelvaneSDK {
 namespace {
@@ -31,15 +30,14 @@ void SetFlowActive(bool isActive) {
 }
 
 void StoreAndPassOn(bool analytics, bool ads) {
-  StoredAnswers& answers = EngineState<StoredAnswers>();
-  answers.choiceConfirmed.SetValue(true);
-  answers.analyticsState.SetValue(analytics);
-  answers.adsState.SetValue(ads);
+  GDPRMan::choiceConfirmed().SetValue(true);
+  GDPRMan::analyticsState().SetValue(analytics);
+  GDPRMan::adsState().SetValue(ads);
 
   AdvertSdk::Current().SetHasUserConsent(ads);
-  if (analytics || answers.adjustForgot) return;
+  if (analytics || GDPRMan::adjustForgot()) return;
   AttributionSdk::Current().ForgetMe();
-  answers.adjustForgot.SetValue(true);
+  GDPRMan::adjustForgot().SetValue(true);
 }
 
 void OfferToReopen(Button& button) {
@@ -50,12 +48,20 @@ void OfferToReopen(Button& button) {
 
 }  // namespace
 
-bool GDPRMan::HasAnalyticsPermission() {
+HardData<bool>& GDPRMan::analyticsState() {
   return EngineState<StoredAnswers>().analyticsState;
 }
 
-bool GDPRMan::HasAdPermission() {
+HardData<bool>& GDPRMan::adsState() {
   return EngineState<StoredAnswers>().adsState;
+}
+
+HardData<bool>& GDPRMan::choiceConfirmed() {
+  return EngineState<StoredAnswers>().choiceConfirmed;
+}
+
+HardData<bool>& GDPRMan::adjustForgot() {
+  return EngineState<StoredAnswers>().adjustForgot;
 }
 
 void GDPRMan::RequestGDPRFlow() {

@@ -5,6 +5,7 @@
 
 #include "platform/assets/template.h"
 #include "platform/engine/event.h"
+#include "sdk/hard_data.h"
 #include "sdk/start_up/logging_module.h"
 
 namespace KelvaneSDK {
@@ -13,7 +14,7 @@ class GDPRFlowController;
 
 /// The start-up module that stores the player's consent and passes it on to the SDKs.
 ///
-/// It does not hold start-up back and shows no dialog until asked. Both answers are no until one is given.
+/// It does not hold start-up back and shows no dialog until asked.
 class GDPRMan final : public LoggingModule {
  public:
   static inline Ref<GDPRMan> Instance;
@@ -23,8 +24,17 @@ class GDPRMan final : public LoggingModule {
   bool enforceConsentFlow = false;
   std::vector<std::string> partnerLinks;
 
-  static bool HasAnalyticsPermission();
-  static bool HasAdPermission();
+  // The stored answers, each no until it is given.
+
+  static HardData<bool>& analyticsState();
+  static HardData<bool>& adsState();
+  /// The player has completed the dialog once.
+  static HardData<bool>& choiceConfirmed();
+  /// The attribution SDK has been told to forget the player, which it needs only once.
+  static HardData<bool>& adjustForgot();
+
+  static bool HasAnalyticsPermission() { return analyticsState(); }
+  static bool HasAdPermission() { return adsState(); }
   static bool IsPermissionPending() { return !HasAnalyticsPermission() || !HasAdPermission(); }
 
   /// Opens the dialog on its options.

@@ -42,10 +42,13 @@ class Kelvane final : public Component {
   bool skipAutoLoadNextScene = false;  ///< Fills the splash's bar but loads no scene.
   int autoLoadSceneIndex = 1;          ///< 0 or less counts as 1.
 
+  /// The readiness poll, which `OtherInit` starts on `kelvane`: it moves the splash's bar until every module
+  /// is ready, then opens the first level.
+  Routine WaitForReady();
+
  private:
   void StartModules();
   void StartModule(Ref<IKelvaneInitiatable> module);
-  Routine WaitForReady();
   Routine WaitForModules();
   void ShowProgress(float share) const;
   void Log(const std::string& line) const;

@@ -1,7 +1,6 @@
 #include "services/network/network_reachability_controller.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/engine/device.h"
 #include "platform/scene/singleton.h"
@@ -51,9 +50,11 @@ void NetworkReachabilityController::AddNetworkUnreachableEvent(NetworkAction act
 }
 
 void NetworkReachabilityController::StartNetworkReachabilityStatusController() {
-  if (!std::exchange(m_IsNetworkReachabilityStatusControllerRunning, true))
-    m_IsConnectedWithTheNetwork = false;
-  // A poll that was stopped but has not noticed yet simply goes on.
+  // A restart looks afresh from the offline state, whether the poll was stopped or ended with its object. A
+  // poll that was stopped but has not noticed yet simply goes on.
+  const bool isPolling = m_IsNetworkReachabilityStatusControllerRunning && _poll.IsRunning();
+  m_IsNetworkReachabilityStatusControllerRunning = true;
+  if (!isPolling) m_IsConnectedWithTheNetwork = false;
   _poll.StartIfIdle(*this, Poll());
 }
 

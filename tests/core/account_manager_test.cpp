@@ -11,6 +11,9 @@ using Reports = std::vector<std::pair<double, CoreEnums::ValueChangedState>>;
 
 class AccountManagerTest : public EngineTest {
  protected:
+  /// The quit ends any count-up, whose last step the reports must still be there to hear.
+  ~AccountManagerTest() override { engine.reset(); }
+
   Ref<AccountManager> Open(AccountManagerSettings::CurrecnyInfo info = {},
                            InstanceBehaviour behaviour = InstanceBehaviour::UseAsReference) {
     return Spawn<AccountManager>([&](AccountManager& manager) {
@@ -47,9 +50,27 @@ TEST_F(AccountManagerTest, ACreditIsShownInStepsAndKeptAcrossARestart) {
 
 TEST_F(AccountManagerTest, WithoutACurveTheProgressIsPlain) {
   const auto wallet = Open({.animationCurve = std::nullopt});
+  wallet->OnBalanceChangingEvent(Into(steps));
   wallet->AddBalance(100);
   RunFrames();
-  EXPECT_NEAR(wallet->GetCurrentBalance(), 16.7, 0.01);
+  EXPECT_NEAR(steps.back().first, 16.7, 0.01);
+}
+
+TEST_F(AccountManagerTest, AChangeIsStoredWholeAtOnceWhileItsCountUpGoesOn) {
+  const auto wallet = Open();
+  wallet->OnBalanceChangingEvent(Into(steps));
+  wallet->AddBalance(100);
+  RunFrames();
+  // What a process killed in the background would find.
+  engine->SetFocused(false);
+  engine->SetPaused(true);
+  EXPECT_EQ(prefs::GetString("AM_Currency_DEFAULT"), "100");
+  EXPECT_EQ(wallet->GetCurrentBalance(), 100);
+
+  RunFrames();
+  EXPECT_LT(steps.back().first, 100);
+  RunSeconds(1);
+  EXPECT_EQ(steps.back(), std::pair(100.0, VALUE_INCREASED));
 }
 
 TEST_F(AccountManagerTest, DebitsAreJudgedOnTheTargetAndJoinTheRunningAnimation) {
@@ -88,15 +109,17 @@ TEST_F(AccountManagerTest, AnInterruptedAnimationLosesNothing) {
   }
 }
 
-TEST_F(AccountManagerTest, ASwitchedOffManagerBooksAtOnceAndAnimatesAgainLater) {
+TEST_F(AccountManagerTest, ASwitchedOffManagerShowsTheBalanceAtOnceAndAnimatesAgainLater) {
   const auto wallet = Open();
+  wallet->OnBalanceChangingEvent(Into(steps));
   wallet->AddBalance(100);
   wallet->object().SetActive(false);
   wallet->AddBalance(10);
   wallet->object().SetActive(true);
   wallet->AddBalance(1);
-  EXPECT_EQ(wallet->GetCurrentBalance(), 110);
+  EXPECT_EQ(steps.back().first, 110);
   RunSeconds(1);
+  EXPECT_EQ(steps.back().first, 111);
   EXPECT_EQ(wallet->GetCurrentBalance(), 111);
 }
 

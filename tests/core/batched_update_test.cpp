@@ -129,6 +129,20 @@ TEST_F(BatchedUpdateTest, ADelayReportsWhatIsLeftAndEndsOnce) {
   EXPECT_EQ(shares, (std::vector<float>{0.75f, 0.5f, 0.25f, 0, 0}));
 }
 
+TEST_F(BatchedUpdateTest, ADelayEndsInTheFrameWhoseTimesReachItAtAnyFrameRate) {
+  for (const int framesASecond : {30, 50, 60, 144}) {
+    frameSeconds = 1.f / static_cast<float>(framesASecond);
+    Delay(2, 'a');
+    int frames = 0;
+    while (trace.empty() && frames < 1000) {
+      RunFrames();
+      ++frames;
+    }
+    EXPECT_EQ(frames, 2 * framesASecond) << framesASecond << " frames a second";
+    trace.clear();
+  }
+}
+
 TEST_F(BatchedUpdateTest, ADelayCanBeStoppedAndRestartedButNotInTheFrameOfItsEnd) {
   const auto delay = Delay(0.03f, 'a');
   const auto restart = [&] { delay->Initialization(0, true, {}, [this] { trace += 'b'; }); };

@@ -6,14 +6,28 @@
 namespace quorin::core {
 namespace {
 
-using SavedDataTest = EngineTest;
+/// Notes what its saved values tell it in a list that outlives it.
+template <class T>
+struct Listener final : Component {
+  void Hear(T value) { heard->push_back(value); }
+  void HearAgain(T value) { heard->push_back(value); }
+
+  std::vector<T>* heard;
+};
+
+class SavedDataTest : public EngineTest {
+ protected:
+  template <class T>
+  Ref<Listener<T>> Listen(std::vector<T>& heard) {
+    return Spawn<Listener<T>>([&](Listener<T>& listener) { listener.heard = &heard; });
+  }
+};
 
 TEST_F(SavedDataTest, TheDefaultIsStoredOnlyForANewKey) {
   std::vector<int> heard;
-  const auto listen = [&](int value) { heard.push_back(value); };
-  SavedData<int>("lives", 5, listen).SetData(7);
+  SavedData<int>("lives", 5, Listen(heard), &Listener<int>::Hear).SetData(7);
   Restart();
-  SavedData<int> lives("lives", 5, listen);
+  SavedData<int> lives("lives", 5, Listen(heard), &Listener<int>::Hear);
   EXPECT_EQ(heard, (std::vector{5, 7, 7}));
 
   SavedData<int>("lives", 0).SetData(2);
@@ -23,10 +37,30 @@ TEST_F(SavedDataTest, TheDefaultIsStoredOnlyForANewKey) {
 
 TEST_F(SavedDataTest, EveryListenerHearsEachWriteAndEachNewListener) {
   Lines heard;
-  PlayerPrefData<std::string> name("name", "Ann", [&](std::string value) { heard.push_back("1 " + value); });
-  name.RegisterOnValueChangedEvent([&](std::string value) { heard.push_back("2 " + value); });
-  name.SetData("Ann");
-  EXPECT_EQ(heard, (Lines{"1 Ann", "1 Ann", "2 Ann", "1 Ann", "2 Ann"}));
+  const auto listener = Listen(heard);
+  PlayerPrefData<std::string> name("name", "Ann", listener, &Listener<std::string>::Hear);
+  name.RegisterOnValueChangedEvent(listener, &Listener<std::string>::HearAgain);
+  name.SetData("Bob");
+  EXPECT_EQ(heard, (Lines{"Ann", "Ann", "Ann", "Bob", "Bob"}));
+}
+
+TEST_F(SavedDataTest, AListenerCanBeRemovedAndDiesWithItsOwner) {
+  std::vector<int> byTheRemoved, byTheDead, byTheKept;
+  const auto removed = Listen(byTheRemoved), dead = Listen(byTheDead), kept = Listen(byTheKept);
+  SavedData<int> lives("lives", 5, removed, &Listener<int>::Hear);
+  PlayerPrefData<int> score("score", 0, dead, &Listener<int>::Hear);
+  score.RegisterOnValueChangedEvent(removed, &Listener<int>::Hear);
+  score.RegisterOnValueChangedEvent(kept, &Listener<int>::Hear);
+  lives.OnValueChangedEvent().Remove(removed, &Listener<int>::Hear);
+  score.OnValueChangedEvent.Remove(removed, &Listener<int>::Hear);
+  dead->object().Destroy();
+  RunFrames();
+
+  lives.SetData(4);
+  score.SetData(1);
+  EXPECT_EQ(byTheRemoved, (std::vector{5, 0, 0}));
+  EXPECT_EQ(byTheDead, (std::vector{0, 0, 0}));
+  EXPECT_EQ(byTheKept, (std::vector{0, 1}));
 }
 
 TEST_F(SavedDataTest, EachTypeHasItsStoredForm) {

@@ -77,6 +77,21 @@ TEST_F(TransformAnimatorTest, RotationAndScaleStayAtTheEndsOfTheirCurves) {
   EXPECT_TRUE(IsNear(prop->LocalScale(), {3.5f, 5, 2}));
 }
 
+TEST_F(TransformAnimatorTest, ARunningAnimationKeepsTheOffsetsThatItBeganWith) {
+  asset->isPositionAnimationEnabled = asset->isRotationAnimationEnabled = true;
+  asset->transitionTypeForPosition = TransitionOut;
+  asset->animatedLocalPosition = {0, -5, 0};
+  asset->animatedLocalEulerAngle = {0, 40, 0};
+  asset->curveForPositionAnimation = asset->curveForLocalEulerAngleAnimation = Curve::Linear();
+  Animate({prop});
+  RunFrames(3);
+  asset->animatedLocalPosition = {0, 50, 0};
+  asset->animatedLocalEulerAngle = {0, -40, 0};
+  RunFrames();
+  EXPECT_TRUE(IsNear(prop->LocalPosition(), {2, -1.4f, 2}));
+  EXPECT_TRUE(IsNear(EulerAngles(prop->LocalRotation()), {0, 27.2f, 0}));
+}
+
 TEST_F(TransformAnimatorTest, ABusyObjectIsRefusedWhileOthersAreNot) {
   Animate({prop});
   Animate({NewProp(), prop});

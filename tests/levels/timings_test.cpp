@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/kit/set/cue.h"
 #include "game/hud/ui_manager.h"
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
@@ -94,6 +95,7 @@ class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings
   void ReachContinue() {
     RunToTheSlowDown();
     for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+    for (const auto& cue : scenes::FindAll<kit::Cue>()) cue->SetEnabled(false);
     RunSeconds(4);
     _level->ActivateButton();
     Do("wait continue\nclick continue");
@@ -155,6 +157,121 @@ TEST_P(TimingsTest, AFallIsReportedAfterItsDelayAndNoCelebrationUndoesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimingsTest, testing::ValuesIn(kTimings),
+                         [](const auto& level) { return level.param.scene; });
+
+/// The priorities of `vCam1`, `vCam2` and `vCam3`, as far as a level has them, and then of the one other
+/// camera that its scene films, if there is one.
+using Priorities = std::vector<int>;
+
+/// How the levels hand the picture from camera to camera.
+struct CameraWork {
+  std::string scene;
+  Priorities stunt;    ///< At the standstill.
+  Priorities resumed;  ///< Once the timers that Continue sets have run.
+  Priorities fallen;   ///< Just after a fall at the standstill.
+  int aimed;  ///< The camera, counted from 1 in the same order, that `Celebrate` turns to him; 0 for none.
+  int live;   ///< The camera that films the celebration.
+};
+
+// clang-format off
+const std::vector<CameraWork> kCameraWork{
+    // scene          stunt          resumed        fallen         aimed  live
+    {"jump",          {1, 3, 2},     {1, 2, 3},     {1, 2, 3},     3,     3},
+    {"high_jump",     {1, 2},        {2, 1},        {1, 2},        1,     1},
+    {"truck_slide",   {1, 2, 0},     {1, 2, 3},     {1, 2, 0},     1,     3},
+    // Its third camera is `startCam`.
+    {"wall_run",      {2, 0, 1},     {2, 0, 1},     {2, 0, 1},     1,     2},
+    {"shower_roll",   {1, 3, 2, 0},  {1, 3, 2, 0},  {1, 2, 3, 0},  0,     4},
+    // The fourth is the scene's shot from ahead, which cuts in as the trucks close.
+    {"truck_squeeze", {2, 3, 1, 0},  {1, 2, 3, 0},  {1, 2, 3, 0},  2,     3},
+    {"pinata",        {2, 3, 1},     {2, 1, 3},     {2, 3, 1},     1,     3},
+    {"obstacle_jump", {1, 2, 0},     {1, 2, 0},     {1, 2, 0},     1,     2},
+    {"gunman_car",    {1, 2, 0},     {1, 2, 3},     {1, 2, 0},     1,     3},
+    {"waiters",       {2, 3, 1},     {1, 2, 3},     {1, 2, 3},     2,     3},
+    {"vehicle_ride",  {1, 2, 0},     {1, 2, 3},     {1, 2, 0},     0,     3},
+    {"board_slide",   {1, 2, 0},     {1, 2, 3},     {1, 2, 0},     1,     3},
+    {"couple",        {1, 2, 0},     {2, 1, 3},     {1, 2, 0},     1,     3},
+    {"ball_hit",      {1, 2, 0},     {1, 2, 3},     {1, 2, 0},     1,     3},
+    {"trampoline",    {1, 2, 0, 0},  {2, 1, 3, 0},  {1, 2, 0, 0},  1,     3},
+    {"train_jump",    {1, 2, 0},     {1, 2, 0},     {1, 2, 0},     1,     2},
+    {"joust",         {2, 3, 1},     {2, 1, 3},     {2, 3, 1},     3,     3},
+    {"ballerina",     {3, 4, 2, 1},  {3, 2, 4, 1},  {3, 4, 2, 1},  3,     3},
+    {"sandwich",      {2, 3, 1},     {2, 1, 3},     {2, 3, 1},     3,     3},
+    {"baseball",      {3, 4, 2, 1},  {3, 2, 4, 1},  {3, 4, 2, 1},  3,     3},
+    {"scooter",       {2, 3, 1},     {2, 1, 3},     {2, 3, 1},     3,     3},
+    {"car_flip",      {2, 3, 1},     {2, 3, 1},     {2, 1, 3},     3,     2},
+    {"electric_wire", {2, 3, 1},     {2, 3, 1},     {2, 3, 1},     3,     2},
+    {"prison_break",  {2, 3, 1},     {2, 1, 3},     {2, 3, 1},     3,     3},
+};
+// clang-format on
+
+class CameraWorkTest : public LevelTest, public testing::WithParamInterface<CameraWork> {
+ protected:
+  /// Opens the level, runs to the standstill, and takes the triggers away so that only the script acts.
+  void OpenAtTheStandstill() {
+    Open(GetParam().scene);
+    _level = scenes::Find<StuntScript>();
+    Do("tap\nwait handles");
+    for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+    for (const auto& cue : scenes::FindAll<kit::Cue>()) cue->SetEnabled(false);
+  }
+
+  /// In the order of `Priorities`.
+  std::vector<Ref<VirtualCamera>> Cameras() const {
+    std::vector<Ref<VirtualCamera>> cameras;
+    for (const Ref<VirtualCamera>& camera : {_level->vCam1, _level->vCam2, _level->vCam3}) {
+      if (camera) cameras.push_back(camera);
+    }
+    const std::size_t scripted = cameras.size();
+    for (const Ref<VirtualCamera>& camera : scenes::FindAll<VirtualCamera>()) {
+      if (std::ranges::count(cameras, camera) == 0) cameras.push_back(camera);
+    }
+    EXPECT_LE(cameras.size(), scripted + 1) << "more than one camera besides the script's";
+    return cameras;
+  }
+
+  Priorities PrioritiesNow() const {
+    Priorities priorities;
+    for (const Ref<VirtualCamera>& camera : Cameras()) priorities.push_back(camera->priority);
+    return priorities;
+  }
+
+  /// The number of the camera that looks at him, or at what carries him; 0 for none, -1 for more than one.
+  int Aimed() const {
+    const std::vector<Ref<VirtualCamera>> cameras = Cameras();
+    const Ref<Transform> him = _level->transform();
+    int aimed = 0;
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+      const Ref<Transform> target = cameras[index]->lookAt;
+      if (target != him && target != Ref(_level->transform().Parent())) continue;
+      aimed = aimed == 0 ? static_cast<int>(index) + 1 : -1;
+    }
+    return aimed;
+  }
+
+  Ref<StuntScript> _level;
+};
+
+TEST_P(CameraWorkTest, EachBeatHandsThePictureToItsCameras) {
+  OpenAtTheStandstill();
+  EXPECT_EQ(PrioritiesNow(), GetParam().stunt);
+  _level->ActivateButton();
+  Do("wait continue\nclick continue\nwait 2.5");
+  EXPECT_EQ(PrioritiesNow(), GetParam().resumed);
+
+  for (const Ref<VirtualCamera>& camera : Cameras()) camera->lookAt = nullptr;
+  _level->Celebrate();
+  RunFrames();
+  EXPECT_EQ(Aimed(), GetParam().aimed);
+  EXPECT_EQ(LiveCamera(), Cameras().at(GetParam().live - 1));
+
+  OpenAtTheStandstill();
+  _level->RagdollControl(true);
+  RunFrames();
+  EXPECT_EQ(PrioritiesNow(), GetParam().fallen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CameraWorkTest, testing::ValuesIn(kCameraWork),
                          [](const auto& level) { return level.param.scene; });
 
 }  // namespace

@@ -98,6 +98,24 @@ TEST_F(AbTestsTest, ATesterStepsThroughValuesAndForcesThem) {
   EXPECT_EQ(ABMan::GetValue_String(kHat), "blue");
 }
 
+TEST_F(AbTestsTest, ARowReadsAnEmptyValueOnceForEachOfItsDefinitions) {
+  StartWith({});
+  ABMan::Instance->allSettings();
+  const auto panel = ABMan::Instance->testPanelPrefab->Instantiate()->Get<KelvaneSDK::TestABController>();
+  panel->Init({}, ABMan::Instance->AB_entries);
+  EXPECT_EQ(CountLogged("hat key's value has returned empty string"), 3);
+  EXPECT_EQ(CountLogged("speed key's value has returned empty string"), 2);
+}
+
+TEST_F(AbTestsTest, AnEntryNamedLikeAConfigFieldSharesItsKeyWithAWarning) {
+  StartWith({{"a", "blue"}});
+  ABMan::Instance->AB_entries.push_back({.title = "a", .ab_type = ABtype{4}});
+  ABMan::Instance->allSettings();
+  ABManager::allSettings();
+  EXPECT_EQ(TakeWarnings(), Lines{"Duplicate keys: AB_KEY_a!"});
+  EXPECT_EQ(ABManager::GetValueString("a"), "blue");
+}
+
 TEST_F(AbTestsTest, APanelWithoutEntriesAppliesAtOnce) {
   const auto panel = AbTestPanelTemplate()->Instantiate()->Get<KelvaneSDK::TestABController>();
   bool isApplied = false;

@@ -75,8 +75,9 @@ TEST_F(ConsentTest, RefusingLeadsThroughTheOptionsAndAWarning) {
 TEST_F(ConsentTest, AfterARefusalASmallButtonReopensTheOptions) {
   std::vector<bool> flowStates;
   GDPRMan::onGDPR_FlowEnableDisable().Add([&] { flowStates.push_back(GDPRMan::isGDPR_flowActive()); });
-  EXPECT_FALSE(GDPRMan::Instance->IsReady());
+  EXPECT_FALSE(GDPRMan::Instance->IsReady() || GDPRMan::choiceConfirmed());
   GDPRMan::OnGDPRFlowResult(true, false);
+  EXPECT_TRUE(GDPRMan::choiceConfirmed() && GDPRMan::analyticsState() && !GDPRMan::adsState());
   EXPECT_EQ(LocalAdvertSdk::Current().userConsent, false);
   EXPECT_TRUE(GDPRMan::Instance->IsReady() && GDPRMan::IsPermissionPending());
 
@@ -100,6 +101,7 @@ TEST_F(ConsentTest, APlayerIsForgottenOncePerDeviceEvenBeforeTheModuleStarts) {
   GDPRMan::OnGDPRFlowResult(false, true);
   EXPECT_EQ(CountLogged("forget me"), 1);
   StartSdk();
+  EXPECT_TRUE(GDPRMan::adjustForgot());
   GDPRMan::OnGDPRFlowResult(false, false);
   EXPECT_EQ(CountLogged("forget me"), 1);
 }

@@ -3,6 +3,7 @@
 #include "content/start_up/start_up_scene.h"
 #include "platform/assets/template.h"
 #include "platform/vendor/local_advert_sdk.h"
+#include "sdk/build_settings.h"
 #include "sdk/start_up/kelvane_splash.h"
 #include "tests/support/engine_test.h"
 
@@ -159,11 +160,21 @@ TEST_F(KelvaneTest, AMissingOrBareResourceIsOneError) {
   }
 }
 
-TEST_F(KelvaneTest, TheSdkKeyIsNeverLogged) {
-  AdvertSdk::Current().SetSdkKey("hush");
-  AdvertSdk::Current().Initialize();
-  RunSeconds(1);
-  EXPECT_EQ(CountLogged("hush"), 0);
+TEST_F(KelvaneTest, TheSdkStartsQuietlyWithTheKeyOfTheBuildWhichIsNeverLogged) {
+  Launch();
+  ASSERT_TRUE(RunUntil(Kelvane::IsReady));
+  const std::string key = build_settings::kAdvertSdkKey;
+  EXPECT_EQ(key.size(), 86u);
+  EXPECT_EQ(LocalAdvertSdk::Current().sdkKey, key);
+  EXPECT_EQ(CountLogged(key), 0);
+
+  Lines lines = TakeInfo();
+  std::erase_if(lines, [](const std::string& line) {
+    return line.find("[adverts]") == std::string::npos && line.find("00ffff") == std::string::npos;
+  });
+  EXPECT_EQ(lines, (Lines{"[adverts] verbose logging false", "[adverts] initialize",
+                          "<color=#00ffff>Max Initialized</color>", "<color=#00ffff>Kelvane Created</color>",
+                          "<color=#00ffff>Kelvane Is Ready</color>"}));
 }
 
 }  // namespace

@@ -98,5 +98,15 @@ TEST_F(NetworkReachabilityTest, ARestartBeginsOfflineAndNeverMakesASecondPoll) {
   EXPECT_EQ(Heard(), "a");
 }
 
+TEST_F(NetworkReachabilityTest, ARestartAfterItsObjectWasSwitchedOffBeginsOffline) {
+  watcher->AddNetworkReachableEvent(a, false, true);
+  watcher->object().SetActive(false);
+  RunSeconds(2);
+  watcher->object().SetActive(true);
+  watcher->StartNetworkReachabilityStatusController();
+  EXPECT_EQ(Heard(), "a");
+  EXPECT_EQ(HeardOnGoing(true), "");
+}
+
 }  // namespace
 }  // namespace quorin::gameplay::service

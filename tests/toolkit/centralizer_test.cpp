@@ -73,6 +73,22 @@ TEST_F(CentralizerTest, ActionsMayAddAndRemoveActions) {
   EXPECT_EQ(second, Frames{2});
 }
 
+TEST_F(CentralizerTest, TimesAreMetInTheFrameWhoseTimesReachThemAtAnyFrameRate) {
+  for (const int framesASecond : {30, 50, 60}) {
+    frameSeconds = 1.f / static_cast<float>(framesASecond);
+    const auto start = timing::Frame();
+    first.clear();
+    second.clear();
+    Centralizer::Add_DelayedAct(Noting(first), 2);
+    const int key = Centralizer::Add_Update(owner, Noting(second), 0.2f, 0.2f);
+    RunFrames(2 * framesASecond);
+    Centralizer::Remove_Update(key);
+    EXPECT_EQ(first, Frames{start + 2 * framesASecond}) << framesASecond << " frames a second";
+    ASSERT_EQ(second.size(), 10u) << framesASecond << " frames a second";
+    EXPECT_EQ(second.back(), start + 2 * framesASecond) << framesASecond << " frames a second";
+  }
+}
+
 TEST_F(CentralizerTest, OnlyRealTimeDelaysRunWhileTheGameIsPaused) {
   timing::SetScale(0);
   Centralizer::Add_DelayedAct(Noting(first), 0.125f);

@@ -86,6 +86,30 @@ TEST_F(GxmlSerializerTest, ARefusedOrFailedSaveLeavesTheEarlierFile) {
                    "Loading Failed, cause the type is not serializble!!", "File wasn't found!!"}));
 }
 
+TEST_F(GxmlSerializerTest, ANameThatLeadsOutOfTheFolderIsRefusedAndTheFileThereStays) {
+  const std::string outside = device.dataFolder + "/notes";
+  files::Write(outside, "mine");
+  for (const std::string& name : Lines{"../notes", "sub/../../notes", "..", outside}) {
+    GXMLSerializer::Save(Hero{}, name);
+    EXPECT_FALSE(GXMLSerializer::Load<Hero>(name));
+    EXPECT_FALSE(GXMLSerializer::FileExistsInGXMLRoot(name));
+    EXPECT_EQ(TakeErrors(), Lines(3, "The file name \"" + name + "\" leads out of the storage folder"));
+  }
+  EXPECT_EQ(files::Read(outside), "mine");
+
+  GXMLSerializer::Save(Hero{.name = "deep"}, "sub/hero");
+  EXPECT_EQ(GXMLSerializer::Load<Hero>("sub/hero"), Hero{.name = "deep"});
+}
+
+TEST_F(GxmlSerializerTest, AFolderIsNotAFile) {
+  GXMLSerializer::Save(Hero{}, "sub/hero");
+  for (const char* name : {"", "sub", "sub/"}) {
+    EXPECT_FALSE(GXMLSerializer::FileExistsInGXMLRoot(name));
+    EXPECT_FALSE(GXMLSerializer::Load<Hero>(name));
+    EXPECT_EQ(TakeErrors(), Lines{"File wasn't found!!"});
+  }
+}
+
 TEST_F(GxmlSerializerTest, BadXmlThrowsFromAFileAndIsLoggedFromAText) {
   std::string bottomless;
   for (const char* tag : {"<Hero>", "</Hero>"}) {
@@ -100,11 +124,25 @@ TEST_F(GxmlSerializerTest, BadXmlThrowsFromAFileAndIsLoggedFromAText) {
   }
 }
 
-TEST_F(GxmlSerializerTest, AnotherThreadCanSaveOnceTheRootIsKnown) {
+TEST_F(GxmlSerializerTest, OtherThreadsCanSaveLoadAndFailOnceTheRootIsKnown) {
+  constexpr int kThreads = 4, kRounds = 100;
   GXMLSerializer::InitializeRootForThreading();
   EXPECT_FALSE(files::Exists(device.dataFolder + "/SerializedStorage"));
-  std::thread([] { GXMLSerializer::Save(std::vector{1, 2}, "numbers"); }).join();
-  EXPECT_EQ(GXMLSerializer::Load<std::vector<int>>("numbers"), (std::vector{1, 2}));
+  const auto work = [](int thread) {
+    const std::string name = "numbers" + std::to_string(thread);
+    for (int round = 0; round < kRounds; ++round) {
+      GXMLSerializer::Save(std::vector{thread, round}, name);
+      if (GXMLSerializer::Load<std::vector<int>>(name) != std::vector{thread, round}) return;
+      GXMLSerializer::Load<Hero>("nobody");
+      GXMLSerializer::Save(Hero{}, "../nobody");
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
+  for (std::thread& thread : threads) thread.join();
+
+  EXPECT_EQ(GXMLSerializer::Load<std::vector<int>>("numbers3"), (std::vector{3, kRounds - 1}));
+  EXPECT_EQ(TakeErrors().size(), 2u * kThreads * kRounds);
 }
 
 }  // namespace

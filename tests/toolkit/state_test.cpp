@@ -64,6 +64,25 @@ TEST_F(StateTest, MistakesInTheSetUpAreReportedAndChangeNothing) {
   EXPECT_EQ(TakeInfo(), Lines{});
 }
 
+enum class Unlisted { Off, On };
+
+// Only an enumeration that lists its values can give a machine a state for each of them.
+static_assert(std::is_constructible_v<Machine, GameState, bool, bool>);
+static_assert(!std::is_constructible_v<VEKT::StateMate<Unlisted>, Unlisted, bool, bool>);
+
+TEST_F(StateTest, AMachineOverAnUnlistedEnumerationGetsItsStatesOneByOne) {
+  const auto lamp = SceneObject::Create("Lamp");
+  VEKT::StateMate<Unlisted> machine(Unlisted::Off, false);
+  EXPECT_FALSE(machine.SwitchState(Unlisted::On));
+  machine.AddEmptyState(0);
+  machine.AddStateWithEnableList(Unlisted::On, {lamp});
+  machine.SetInitialSwitches();
+  EXPECT_FALSE(lamp->IsActive());
+  EXPECT_TRUE(machine.SwitchState(Unlisted::On));
+  EXPECT_TRUE(lamp->IsActive());
+  EXPECT_EQ(TakeErrors(), Lines{"0 state dont exist"});
+}
+
 TEST_F(StateTest, AStationRunsEveryCallbackOfADefinedTransition) {
   StateStation<GameState> station(Init);
   station.Transition(Init, Action, Say("first"));

@@ -78,9 +78,19 @@ TEST_F(CsvTest, AFailedParseLeavesTheEarlierColumnsFilled) {
   }
 }
 
-TEST_F(TextToolsTest, SecondsBecomeMinutesAndTwoDigits) {
-  const std::pair<float, const char*> cases[] = {{75.4f, "1:15"}, {3600, "60:00"}, {-3, "0:00"},
-                                                 {2.5f, "0:02"},  {59.5f, "1:00"}, {NAN, "0:00"}};
+TEST_F(TextToolsTest, SecondsBecomeMinutesAndTwoDigitsOverTheWholeRangeOfFloats) {
+  const std::pair<float, const char*> cases[] = {
+      {75.4f, "1:15"},
+      {3600, "60:00"},
+      {-3, "0:00"},
+      {2.5f, "0:02"},
+      {59.5f, "1:00"},
+      {NAN, "0:00"},
+      {-INFINITY, "0:00"},
+      {2147483648.f, "35791394:08"},
+      {1e10f, "166666666:40"},
+      {INFINITY, "5671372443975480996861736391408615424:00"},
+  };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeString::FromSeconds_0toMAX(seconds), text);
 }
 

@@ -41,14 +41,17 @@ class StateMate final : public IStateMateAccess<T> {
   bool logStateSwitches = false;
 
   /// With `loadEmpties` every value that `T` lists is a state; otherwise there is none yet, not even
-  /// `initial`.
-  StateMate(T initial, bool enableDefinedTransitionOnly, bool loadEmpties)
-      : _current(initial), _isOnlyDefinedTransitionsAllowed(enableDefinedTransitionOnly) {
-    if constexpr (Described<T>) {
-      if (!loadEmpties) return;
-      reflection::ForEachMember<T>([this](std::string_view, T state) { _boards.try_emplace(state); });
-    }
+  /// `initial`. Only an enumeration that lists its values (see `Describe`) has this choice.
+  StateMate(T initial, bool enableDefinedTransitionOnly, bool loadEmpties) requires Described<T>
+      : StateMate(initial, enableDefinedTransitionOnly) {
+    if (!loadEmpties) return;
+    reflection::ForEachMember<T>([this](std::string_view, T state) { _boards.try_emplace(state); });
   }
+
+  /// A machine without states, for any enumeration. Each is added with `AddEmptyState` or
+  /// `AddStateWithEnableList`.
+  StateMate(T initial, bool enableDefinedTransitionOnly)
+      : _current(initial), _isOnlyDefinedTransitionsAllowed(enableDefinedTransitionOnly) {}
 
   T CurrentState() const override { return _current; }
   bool IsOnlyDefinedTransitionsAllowed() const { return _isOnlyDefinedTransitionsAllowed; }

@@ -1,5 +1,9 @@
 #include "toolkit/storage/gxml_serializer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/engine/device.h"
 #include "platform/engine/engine_state.h"
 
@@ -24,6 +28,25 @@ std::string GXMLSerializer::root() {
 void GXMLSerializer::InitializeRootForThreading() {
   EngineState<SubRootLifetime>();
   subRoot = Device::Current().dataFolder + "/SerializedStorage";
+}
+
+bool GXMLSerializer::FileExistsInGXMLRoot(const std::string& filename) {
+  const auto path = PathOf(filename);
+  return path && IsFile(*path);
+}
+
+std::optional<std::string> GXMLSerializer::PathOf(const std::string& filename) {
+  const std::filesystem::path name(filename);
+  if (name.has_root_path() || std::ranges::any_of(name, [](const auto& part) { return part == ".."; })) {
+    console::Error("The file name \"{}\" leads out of the storage folder", filename);
+    return std::nullopt;
+  }
+  return root() + '/' + filename;
+}
+
+bool GXMLSerializer::IsFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
 }
 
 std::string GXMLSerializer::WriteRoot(xml::Element element, const std::string& encoding) {

@@ -12,20 +12,23 @@
 ///
 /// A type is serializable when it lists its members (see `Describe`). Files are ASCII and hold any letter.
 /// Trouble with the disk or with a file's content throws, and a failed save leaves the earlier file whole.
+///
+/// A file name may name a subfolder, but one that would lead out of the storage folder, being absolute or
+/// holding "..", is refused with an error: only `Save_FullPath` writes elsewhere.
 class GXMLSerializer {
  public:
   /// The storage folder, which is created if need be.
   static std::string root();
 
   /// Looks the folder up now, so that other threads can save and load without asking the engine for it.
-  /// The console has no lock, so they must not do what logs an error, such as loading a missing file.
   static void InitializeRootForThreading();
 
-  static bool FileExistsInGXMLRoot(const std::string& filename) { return files::Exists(PathOf(filename)); }
+  /// Whether there is a file, not a folder, of that name.
+  static bool FileExistsInGXMLRoot(const std::string& filename);
 
   template <class T>
   static void Save(const T& dataObject, const std::string& filename) {
-    Save_FullPath(dataObject, PathOf(filename), true);
+    if (const auto path = PathOf(filename)) Save_FullPath(dataObject, *path, true);
   }
 
   template <class T>
@@ -42,11 +45,13 @@ class GXMLSerializer {
   /// Logs an error and gives nothing when there is no such file or `T` is not serializable.
   template <class T>
   static std::optional<T> Load(const std::string& filename) {
-    if (!FileExistsInGXMLRoot(filename)) {
+    const auto path = PathOf(filename);
+    if (!path) return std::nullopt;
+    if (!IsFile(*path)) {
       console::Error("File wasn't found!!");
       return std::nullopt;
     }
-    return FromDocument<T>(files::Read(PathOf(filename)));
+    return FromDocument<T>(files::Read(*path));
   }
 
   /// Logs an error and gives an empty text when `T` is not serializable.
@@ -64,7 +69,9 @@ class GXMLSerializer {
   }
 
  private:
-  static std::string PathOf(const std::string& filename) { return root() + '/' + filename; }
+  /// Nothing, with an error, for a name that leads out of the storage folder.
+  static std::optional<std::string> PathOf(const std::string& filename);
+  static bool IsFile(const std::string& path);
   static std::string WriteRoot(xml::Element element, const std::string& encoding);
   static xml::Element ParseRoot(std::string_view document, std::string_view expectedName);
 

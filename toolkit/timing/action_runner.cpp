@@ -11,6 +11,11 @@ double ReadClock(bool useRealTime) {
   return useRealTime ? timing::RealNow() : timing::Now();
 }
 
+/// Whether `clock` has reached `moment`, which frame times that add up to it may miss by a rounding.
+bool HasReached(double clock, double moment) {
+  return clock + timing::kTolerance >= moment;
+}
+
 }  // namespace
 
 void ActionRunner::OnFrame() {
@@ -59,7 +64,7 @@ void ActionRunner::Update_UpdatableActions() {
 
 bool ActionRunner::RunIfDue(UpdateableAction& action) {
   if (!action.mono) return false;
-  if (!action.mono->IsLive() || timing::Now() < action.lastTime + action.timeGap) return true;
+  if (!action.mono->IsLive() || !HasReached(timing::Now(), action.lastTime + action.timeGap)) return true;
   action.lastTime = timing::Now();
   return console::Guarded(action.act);
 }
@@ -70,7 +75,7 @@ void ActionRunner::Update_DelayedActions() {
   for (std::size_t unseen = _delayedActions.size(); unseen > 0; --unseen) {
     DelayedAct& delayed = _delayedActions[index];
     const bool isOrphan = delayed.needsMono && !delayed.monoRef;
-    if (!isOrphan && ReadClock(delayed.useRealTime) < delayed.time) {
+    if (!isOrphan && !HasReached(ReadClock(delayed.useRealTime), delayed.time)) {
       ++index;
       continue;
     }

@@ -10,7 +10,7 @@ namespace kit {
 void Cue::Check(Vec3 from, Vec3 to) {
   const Vec3 before = transform().ToLocal(from);
   const Vec3 after = transform().ToLocal(to);
-  if (_isPassed || !(before.z < 0 && after.z >= 0)) return;
+  if (_isPassed || !IsEnabled() || !(before.z < 0 && after.z >= 0)) return;
   // The carrier moves evenly within a frame, so the share of its move beyond the gate is the share of the
   // frame's time since it crossed.
   const float sinceCrossing = after.z / (after.z - before.z);

@@ -8,8 +8,9 @@
 
 namespace kit {
 
-/// A gate across the stuntman's path, which his carrier sets off once by crossing it. What the gate sets off
-/// counts from the moment of the crossing, wherever in the frame that fell, so no clock can make it late.
+/// A gate across the stuntman's path, which his carrier sets off once by crossing it while the gate is
+/// enabled. What the gate sets off counts from the moment of the crossing, wherever in the frame that fell,
+/// so no clock can make it late.
 class Cue final : public Component {
  public:
   /// Half the gate's width and height, in metres.

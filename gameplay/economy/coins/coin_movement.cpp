@@ -38,8 +38,13 @@ void CoinMovement::StartCoinMovement(Ref<Transform> infoParent, Ref<Template> in
   coinSparkeTrailReference->effect.colors = {color};
   coinCircleReference->color = color;
   transform().SetParent(coinParent);
-  _isOwing = true;
-  StartRoutine(CoinMovementController());
+  _isLaunched = _isOwing = true;
+  _flight = StartRoutine(CoinMovementController());
+}
+
+void CoinMovement::OnEnable() {
+  // A deactivation has ended the flight and paid for it, so there is nothing left to show.
+  if (_isLaunched && !_flight.IsRunning()) object().Destroy();
 }
 
 void CoinMovement::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "gameplay/economy/payer.h"
 #include "platform/assets/template.h"
 #include "platform/math/color.h"
+#include "platform/routine/routine.h"
 
 class ParticleSystem;
 class SpriteRenderer;
@@ -21,6 +22,7 @@ class CoinMovement final : public Payer {
   void StartCoinMovement(Ref<Transform> infoParent, Ref<Template> infoPrefab, Ref<Transform> coinParent,
                          Vec2 landingPoint, Color color, int value, bool showCoinUpdateInGameplay = true);
 
+  void OnEnable() override;
   void OnFirstFrame() override { m_InitialScale = transform().LocalScale(); }
   void OnDestroy() override;
 
@@ -41,7 +43,9 @@ class CoinMovement final : public Payer {
   Ref<Template> m_CoinInfoPrefab;
   Ref<SceneObject> _text;
   double _launchTime = 0;
+  bool _isLaunched = false;
   bool _isOwing = false;
+  RoutineHandle _flight;
 };
 
 }  // namespace quorin::gameplay

@@ -19,6 +19,8 @@ constexpr std::array kDenominations{1'000'000, 500'000, 250'000, 100'000, 25'000
 
 /// How far from the middle coins land, as a share of the view's size.
 constexpr float kSpread = 0.36f;
+/// Game seconds for which the shower keeps its spread for a next group.
+constexpr float kSecondsToWaitForMore = 2;
 
 /// One more for every five levels begun, up to level 100.
 int PicksPerFrame(int level) {
@@ -28,8 +30,10 @@ int PicksPerFrame(int level) {
 }  // namespace
 
 void CoinReward::AwardCoin(int currentLevel, std::int64_t amount, std::function<void()> onComplete) {
-  _awards.push_front({currentLevel, amount, UnlockedTypes(currentLevel)});
-  StartRoutine(AwardCoinController(_awards.begin(), std::move(onComplete)));
+  const auto award =
+      std::make_shared<Award>(currentLevel, amount, UnlockedTypes(currentLevel), std::move(onComplete));
+  _awards.push_back(award);
+  StartRoutine(AwardCoinController(award));
 }
 
 void CoinReward::AddCoinToUser(std::int64_t amount, Color color) {
@@ -44,13 +48,13 @@ void CoinReward::OnCreate() {
   if (KeepPersistentInstance(Instance, *this)) m_CoinListReference = object().GetOrAdd<OnDemandPrefab>();
 }
 
-Routine CoinReward::AwardCoinController(std::list<Award>::iterator award, std::function<void()> onComplete) {
+Routine CoinReward::AwardCoinController(std::shared_ptr<Award> award) {
   while (award->rest > 0) {
     PickCoins(*award);
     if (award->rest > 0) co_await EndOfFrame();
   }
-  _awards.erase(award);
-  if (onComplete) onComplete();
+  std::erase(_awards, award);
+  Finish(*award);
 }
 
 std::vector<CoinReward::CoinType> CoinReward::UnlockedTypes(int level) {
@@ -89,10 +93,20 @@ void CoinReward::PickCoins(Award& award) {
   }
 
   std::erase_if(award.types, [&](const CoinType& type) { return type.value > award.rest; });
-  if (award.types.empty() || !hasFoundAny) {
-    AddCoinToUser(award.rest, kWhite);
-    award.rest = 0;
+  if (award.types.empty() || !hasFoundAny) PayInFewCoins(std::exchange(award.rest, 0));
+}
+
+void CoinReward::PayInFewCoins(std::int64_t amount) {
+  // No coin type covers it, and coins of 1 would take a frame each.
+  for (const int value : kDenominations) {
+    AddCoinToUser(amount / value * value, kWhite);
+    amount %= value;
   }
+  AddCoinToUser(amount, kWhite);
+}
+
+void CoinReward::Finish(Award& award) {
+  if (const std::function<void()> onComplete = std::exchange(award.onComplete, {})) onComplete();
 }
 
 CoinSpawner::Course CoinReward::NextCourse() {
@@ -101,12 +115,19 @@ CoinSpawner::Course CoinReward::NextCourse() {
           .scatter = spawnRadius};
 }
 
+float CoinReward::SecondsToWaitForMore() const {
+  return kSecondsToWaitForMore;
+}
+
 void CoinReward::PayWhatIsOwed() {
   CoinSpawner::PayWhatIsOwed();
-  for (Award& award : _awards) {
-    const std::int64_t rest = std::exchange(award.rest, 0);
+  // Each award cut short still finishes, once all of them are paid.
+  const std::vector<std::shared_ptr<Award>> cutShort = std::exchange(_awards, {});
+  for (const std::shared_ptr<Award>& award : cutShort) {
+    const std::int64_t rest = std::exchange(award->rest, 0);
     if (rest > 0) GameManager::Instance->UpdateInGameCurrency(static_cast<double>(rest));
   }
+  for (const std::shared_ptr<Award>& award : cutShort) Finish(*award);
 }
 
 }  // namespace quorin::gameplay

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
+#include <memory>
 #include <vector>
 
 #include "gameplay/economy/coins/coin_spawner.h"
@@ -21,8 +21,8 @@ class CoinReward final : public CoinSpawner {
   float spawnRadius = 0;  ///< The scatter around each random landing point.
 
   /// Splits `amount` among the coin types that `currentLevel` has unlocked; the higher the level, the more in
-  /// each frame. `onComplete` comes once all is queued, before the last coins have landed. Awards may
-  /// overlap.
+  /// each frame. `onComplete` comes once all is queued, before the last coins have landed, or once all is
+  /// paid when the shower is switched off or destroyed first. Awards may overlap.
   void AwardCoin(int currentLevel, std::int64_t amount, std::function<void()> onComplete = {});
   /// Queues one group of flying coins.
   void AddCoinToUser(std::int64_t amount, Color color);
@@ -40,17 +40,21 @@ class CoinReward final : public CoinSpawner {
     int level;
     std::int64_t rest;
     std::vector<CoinType> types;  ///< Those that can still be picked.
+    std::function<void()> onComplete;
   };
 
-  Routine AwardCoinController(std::list<Award>::iterator award, std::function<void()> onComplete);
+  Routine AwardCoinController(std::shared_ptr<Award> award);
   std::vector<CoinType> UnlockedTypes(int level);
   void PickCoins(Award& award);
+  void PayInFewCoins(std::int64_t amount);
+  static void Finish(Award& award);
 
   Course NextCourse() override;
+  float SecondsToWaitForMore() const override;
   void PayWhatIsOwed() override;
 
   Ref<OnDemandPrefab> m_CoinListReference;
-  std::list<Award> _awards;
+  std::vector<std::shared_ptr<Award>> _awards;  ///< Those that are running.
   Vec2 _spread{0};  ///< Half the size of the area in which the coins of this shower land.
 };
 

@@ -38,8 +38,12 @@ void CoinSpawner::PayWhatIsOwed() {
 }
 
 Routine CoinSpawner::AddCoinToUserController() {
-  while (!m_CoinData.empty()) {
-    ServeNextGroup();
+  for (double lastServed = timing::Now();
+       !m_CoinData.empty() || timing::Now() - lastServed < SecondsToWaitForMore();) {
+    if (!m_CoinData.empty()) {
+      ServeNextGroup();
+      lastServed = timing::Now();
+    }
     co_await EndOfFrame();
   }
 }

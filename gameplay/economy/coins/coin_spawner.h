@@ -47,6 +47,8 @@ class CoinSpawner : public Payer {
   };
 
   virtual Course NextCourse() = 0;
+  /// Game seconds for which a spawner that has served every group waits for more before it ends.
+  virtual float SecondsToWaitForMore() const { return 0; }
 
   Routine AddCoinToUserController();
   void ServeNextGroup();

@@ -87,6 +87,8 @@ void CoinEarningController::Step() {
   } else {
     m_IsCoinEarnAllow = true;
   }
+  // A coin may be earned before the first level has taken the controller, or before there was one.
+  if (!m_TimeManagerReference) m_TimeManagerReference = TimeController::Instance;
   AdvanceFlights(coinMovementSpeed, m_TimeManagerReference->GetAbsoluteDeltaTime());
 }
 

@@ -7,7 +7,8 @@
 
 namespace quorin::gameplay {
 
-/// A fountain of spinning 3D coins that credits the wallet. Slow motion does not slow it.
+/// A fountain of spinning 3D coins that credits the wallet. Slow motion does not slow it, which needs a
+/// `TimeController` whenever a coin flies.
 ///
 /// Coins keep a gap between them, and what is earned within that gap rides on the next coin.
 class CoinEarningController final : public EarningFountain {
@@ -24,7 +25,7 @@ class CoinEarningController final : public EarningFountain {
   float coinRotationSpeed = 30;                                      ///< Degrees a step.
 
   /// Begins a level, or only changes the two values of a running one. An upgrade progression from 0 to 1
-  /// shortens the gap from 0.1 to 0.01 seconds. A `TimeController` must exist.
+  /// shortens the gap from 0.1 to 0.01 seconds.
   void PreProcess(double baseAmount, float upgradeProgression);
   /// Also credits what was still waiting for a coin.
   void PostProcess() override;

@@ -3,16 +3,16 @@
 namespace ostaryn {
 
 void BaseClassForLevel::OnCreate() {
-  _stuntmanBehaviour = object().GetOrAdd<StuntmanBehaviourJumpTheTrain>();
-  _stuntmanBehaviour->OnFirstSequenceEvent.Add(this, &BaseClassForLevel::OnFirstSequence);
-  _stuntmanBehaviour->OnSecondSequenceEvent.Add(this, &BaseClassForLevel::OnSecondSequence);
-  _stuntmanBehaviour->OnThirdSequenceEvent.Add(this, &BaseClassForLevel::OnThirdSequence);
+  _controller = object().GetOrAdd<StuntmanBehaviourJumpTheTrain>();
+  _controller->Subscribe(Moment::FirstSequence, this, &BaseClassForLevel::OnFirstSequence);
+  _controller->Subscribe(Moment::SecondSequence, this, &BaseClassForLevel::OnSecondSequence);
+  _controller->Subscribe(Moment::ThirdSequence, this, &BaseClassForLevel::OnThirdSequence);
 }
 
 void BaseClassForLevel::OnDestroy() {
-  _stuntmanBehaviour->OnFirstSequenceEvent.Remove(this, &BaseClassForLevel::OnFirstSequence);
-  _stuntmanBehaviour->OnSecondSequenceEvent.Remove(this, &BaseClassForLevel::OnSecondSequence);
-  _stuntmanBehaviour->OnThirdSequenceEvent.Remove(this, &BaseClassForLevel::OnThirdSequence);
+  _controller->Unsubscribe(Moment::FirstSequence, this, &BaseClassForLevel::OnFirstSequence);
+  _controller->Unsubscribe(Moment::SecondSequence, this, &BaseClassForLevel::OnSecondSequence);
+  _controller->Unsubscribe(Moment::ThirdSequence, this, &BaseClassForLevel::OnThirdSequence);
 }
 
 }  // namespace ostaryn

@@ -16,7 +16,13 @@ class BaseClassForLevel : public Component {
   virtual void OnSecondSequence() = 0;
   virtual void OnThirdSequence() = 0;
 
-  Ref<StuntmanBehaviourJumpTheTrain> _stuntmanBehaviour;
+  /// The controller, from creation on.
+  StuntmanBehaviourJumpTheTrain& _stuntmanBehaviour() const { return *_controller; }
+
+ private:
+  using Moment = StuntmanBehaviourJumpTheTrain::Moment;
+
+  Ref<StuntmanBehaviourJumpTheTrain> _controller;
 };
 
 }  // namespace ostaryn

@@ -1,6 +1,7 @@
 #include "levels/scripted/skeleton/scripted_stunt.h"
 
 #include <array>
+#include <utility>
 
 #include "game/hud/ui_manager.h"
 #include "platform/engine/timing.h"
@@ -73,10 +74,14 @@ void ScriptedStunt::AnimateWeight(float weight) {
   SetWeights(_posing.limbs, weight);
 }
 
-Tween ScriptedStunt::Resume(float seconds) {
+void ScriptedStunt::Resume(float seconds) {
+  Resume(seconds, [this] { isRunningOn = true; });
+}
+
+void ScriptedStunt::Resume(float seconds, std::function<void()> atSpeed) {
   UIManager::Instance->DisableObjective();
   DeactivateHitBox();
-  return GatherSpeed(seconds).OnComplete([this] { isRunningOn = true; });
+  GatherSpeed(seconds).OnComplete(std::move(atSpeed));
 }
 
 void ScriptedStunt::ResumeAnimation(PaceListener alongside) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "game/stunt/stunt_script.h"
@@ -12,10 +13,6 @@ namespace Taluvex {
 /// differently.
 class ScriptedStunt : public StuntScript, public Rig {
  public:
-  // These levels' names for the hand bones.
-  Ref<Transform>& leftArm = leftHand;
-  Ref<Transform>& rightArm = rightHand;
-
   /// From "idle" to "Run", and off he goes.
   void FirstSequence() override;
   /// Shows the handles and hands the limbs over to the player.
@@ -67,8 +64,10 @@ class ScriptedStunt : public StuntScript, public Rig {
   /// Takes "Blend" back to 0 over a second.
   void BlendOut();
 
-  /// Clears the screen and brings him back to speed; the tween's completion sets `isRunningOn`.
-  Tween Resume(float seconds = 2);
+  /// Clears the screen and brings him back to speed, after which every frame moves him on (`isRunningOn`).
+  void Resume(float seconds = 2);
+  /// The same, with `atSpeed` in place of moving him on.
+  void Resume(float seconds, std::function<void()> atSpeed);
   /// Brings his animation back to speed over a second.
   void ResumeAnimation(PaceListener alongside = {});
   /// The same, with the animator's "Blend2" rising to 1 as it does.

@@ -1,5 +1,7 @@
 #include "levels/scripted/skeleton/stuntman_behaviour_jump_the_train.h"
 
+#include <stdexcept>
+
 namespace ostaryn {
 
 void StuntmanBehaviourJumpTheTrain::FirstSequence() {
@@ -27,7 +29,7 @@ void StuntmanBehaviourJumpTheTrain::ActiveRun() {
 
 void StuntmanBehaviourJumpTheTrain::RagdollControl(bool activate) {
   ScriptedStunt::RagdollControl(activate);
-  WatchFallWith(*_vCam2);
+  WatchFallWith(*vCam2);
 }
 
 void StuntmanBehaviourJumpTheTrain::SwitchCamera(int cameraIndex) {
@@ -36,6 +38,15 @@ void StuntmanBehaviourJumpTheTrain::SwitchCamera(int cameraIndex) {
     case 1: return SetCameraPriorities({2, 3, 1});
     case 2: return SetCameraPriorities({1, 2, 3});
   }
+}
+
+Event<>& StuntmanBehaviourJumpTheTrain::EventAt(Moment moment) {
+  switch (moment) {
+    case Moment::FirstSequence: return OnFirstSequenceEvent;
+    case Moment::SecondSequence: return OnSecondSequenceEvent;
+    case Moment::ThirdSequence: return OnThirdSequenceEvent;
+  }
+  throw std::invalid_argument("Not a moment of the stunt");
 }
 
 void StuntmanBehaviourJumpTheTrain::UpdateDistance(float pathSpeed) {
@@ -51,7 +62,7 @@ void StuntmanBehaviourJumpTheTrain::AnimateWeight(float weight) {
 /// He is not stopped, so the scene's path must end at its finish.
 void StuntmanBehaviourJumpTheTrain::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  CompleteLevel(*_vCam1);
+  CompleteLevel(*vCam1);
 }
 
 }  // namespace ostaryn

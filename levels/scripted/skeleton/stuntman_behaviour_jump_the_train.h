@@ -13,31 +13,24 @@ class StuntmanBehaviourJumpTheTrain : public Taluvex::ScriptedStunt {
   StuntmanBehaviourJumpTheTrain()
       : ScriptedStunt({.limbs = Taluvex::kBothLegs, .holdSeconds = 1.5f, .fadeSeconds = 1.25f}) {}
 
-  Event<> OnFirstSequenceEvent;   ///< The run begins.
-  Event<> OnSecondSequenceEvent;  ///< The slow-down has begun.
-  Event<> OnThirdSequenceEvent;   ///< Continue has been clicked.
+  /// The moments that it announces.
+  enum class Moment {
+    FirstSequence,   ///< The run begins.
+    SecondSequence,  ///< The slow-down has begun.
+    ThirdSequence,   ///< Continue has been clicked.
+  };
 
-  // This controller's names for the skeleton's fields.
-  Event<>& _OnFirstSequence = OnFirstSequence;
-  Ref<UiRect>& _UIButton = uiButton;
-  std::vector<Ref<SceneObject>>& _hitBoxs = hitBoxs;
-  Taluvex::Colliders& _ragdollCollider = colliders;
-  Ref<VirtualCamera>& _vCam1 = vCam1;
-  Ref<VirtualCamera>& _vCam2 = vCam2;
-  Ref<VirtualCamera>& _vCam3 = vCam3;
-  float& _speed = speed;
-  Ref<Path>& _pathCreator = pathCreator;
-  Ref<Button>& _continueButton = continueButton;
-  Ref<SceneObject>& _headObject = headObject;
-  Ref<SceneObject>& _leftHandObject = leftArmObject;
-  Ref<SceneObject>& _rightHandObject = rightArmObject;
-  Ref<SceneObject>& _leftLegObject = leftLegObject;
-  Ref<SceneObject>& _rightLegObject = rightLegObject;
-  Ref<Transform>& _head = head;
-  Ref<Transform>& _leftHand = leftHand;
-  Ref<Transform>& _rightHand = rightHand;
-  Ref<Transform>& _leftFoot = leftFoot;
-  Ref<Transform>& _rightFoot = rightFoot;
+  /// Has `method` called on `owner`, a pointer or a `Ref`, at every `moment` from now on. Only the controller
+  /// itself announces them.
+  template <class Owner, class Method>
+  void Subscribe(Moment moment, Owner owner, Method method) {
+    EventAt(moment).Add(owner, method);
+  }
+  /// Takes back one `Subscribe` of this method on this owner.
+  template <class Method>
+  void Unsubscribe(Moment moment, Ref<Referable> owner, Method method) {
+    EventAt(moment).Remove(owner, method);
+  }
 
   /// Known from the first frame on.
   Ref<Animator> AnimatorReference() const { return animator; }
@@ -47,15 +40,20 @@ class StuntmanBehaviourJumpTheTrain : public Taluvex::ScriptedStunt {
   void ThirdSequence() override;
   void ActiveRun() override;
   void RagdollControl(bool activate) override;
-  /// Makes `_vCam1`, `_vCam2` or `_vCam3` live, for 0, 1 or 2. Any other index changes nothing.
+  /// Makes `vCam1`, `vCam2` or `vCam3` live, for 0, 1 or 2. Any other index changes nothing.
   void SwitchCamera(int cameraIndex);
   /// Takes the animator's "Blend" back to 0.
   void DelayedBlend() { BlendOut(); }
 
  private:
+  Event<>& EventAt(Moment moment);
   void UpdateDistance(float pathSpeed) override;
   void AnimateWeight(float weight) override;
   void PlayCelebration() override;
+
+  Event<> OnFirstSequenceEvent;
+  Event<> OnSecondSequenceEvent;
+  Event<> OnThirdSequenceEvent;
 };
 
 }  // namespace ostaryn

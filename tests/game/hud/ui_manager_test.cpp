@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/ui/widgets.h"
 #include "tests/game/level_flow_test.h"
 
@@ -12,6 +14,15 @@ using testing::HasSubstr;
 float ScaleOf(Ref<UiRect> rect) {
   return rect->transform().LocalScale().x;
 }
+
+/// Notes how many interstitials had been asked for when its panel showed.
+class PanelWitness final : public Component {
+ public:
+  std::function<int()> countAdverts;
+  int advertsWhenShown = -1;
+
+  void OnEnable() override { advertsWhenShown = countAdverts(); }
+};
 
 class UIManagerTest : public LevelFlowTest {
  protected:
@@ -65,13 +76,17 @@ TEST_F(UIManagerTest, TheHintFillsItsLeftAndThenItsRightArrowInEveryPassUntilItI
   EXPECT_EQ(ScaleOf(hud.manager->tutorialRect), 0);
 }
 
-TEST_F(UIManagerTest, AnOutcomeShowsItsPanelAndIsReportedTwoSecondsLater) {
+TEST_F(UIManagerTest, AnOutcomeAsksForAnAdvertAndThenShowsItsPanelAndIsReportedTwoSecondsLater) {
+  const Ref<PanelWitness> failPanel = hud.manager->levelFailRect->object().Add<PanelWitness>();
+  failPanel->countAdverts = [this] { return CountLogged("[adverts] show interstitial"); };
   hud.manager->LevelFail();
   RunSeconds(1.9f);
   EXPECT_FALSE(hud.manager->levelFailRect->object().IsActive());
   EXPECT_EQ(TakeReports(), Lines{});
   RunSeconds(0.8f);
+  EXPECT_TRUE(hud.manager->levelFailRect->object().IsActive());
   EXPECT_FALSE(hud.manager->levelCompleteRect->object().IsActive());
+  EXPECT_EQ(failPanel->advertsWhenShown, 1);
   EXPECT_EQ(CountLogged("[adverts] show interstitial"), 1);
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("fail World01 Level 1"),
                                          HasSubstr("level fail missionID=1 missionAttempt=1")));
@@ -81,6 +96,8 @@ TEST_F(UIManagerTest, AnOutcomeShowsItsPanelAndIsReportedTwoSecondsLater) {
   TakeReports();
   hud.manager->LevelComplete();
   RunSeconds(2.7f);
+  EXPECT_TRUE(hud.manager->levelCompleteRect->object().IsActive());
+  EXPECT_FALSE(hud.manager->levelFailRect->object().IsActive());
   EXPECT_EQ(CountLogged("[adverts] show interstitial"), 0) << "too soon after the last";
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("complete World01 Level 1"),
                                          HasSubstr("level complete missionID=1 missionAttempt=2")));

@@ -208,6 +208,16 @@ TEST_F(StuntmanBehaviourTest, AStepsEndEventMayGoOnToTheNextStep) {
   EXPECT_EQ(CountLogged("EndSequence (0)"), 1);
 }
 
+TEST_F(StuntmanBehaviourTest, OnceItIsCreatedItsStepsCannotBeReplacedAndStillEndOnTheirOwnEvents) {
+  Stage({{}, {}, {}});
+  EXPECT_THROW(stunt->_stuntSequence = std::vector<StuntSequence>(4), std::logic_error);
+  EXPECT_EQ(stunt->_stuntSequence.size(), 3u);
+  Tap();
+  stunt->_stuntSequence.at(0)._OnSequenceEndEvent.Raise();
+  stunt->EndSequence();
+  EXPECT_EQ(CountLogged("EndSequence (0)"), 0);
+}
+
 TEST_F(StuntmanBehaviourTest, ALevelScriptHearsEachEventOnceAndOnlyWhileEnabled) {
   Stage({{}, {}, {}});
   diary->SetEnabled(false);

@@ -97,6 +97,14 @@ TEST_F(TriggersTest, AChannelRunsEachEnabledListenerOnceNewestFirst) {
   EXPECT_EQ(heard, (Lines{"new", "old"}));
 }
 
+TEST_F(TriggersTest, AListenerWithoutAChannelCanBeSwitchedOffAndOnAgain) {
+  const Ref<GameEventListener> stray = Listener({}, "stray");
+  stray->SetEnabled(false);
+  stray->SetEnabled(true);
+  RunFrames();
+  EXPECT_TRUE(stray->IsEnabled());
+}
+
 TEST_F(TriggersTest, AResponseMayDisableSeveralListeners) {
   const Ref<GameEvent> channel = MakeAsset<GameEvent>();
   const std::vector listeners{Listener(channel, "a"), Listener(channel, "b"), Listener(channel, "c"),

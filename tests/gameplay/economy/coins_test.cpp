@@ -41,6 +41,17 @@ TEST_F(CoinTest, OneLongFrameDoesNotSkipTheCredit) {
   EXPECT_EQ(Wallet(), 7);
 }
 
+TEST_F(CoinTest, AFlyingCoinWhoseParentIsSwitchedOffAndOnIsPaidOnceAndRemoved) {
+  coins->AddCoinToUser(7);
+  RunSeconds(0.3f);
+  coins->object().SetActive(false);
+  EXPECT_EQ(Wallet(), 7);
+  coins->object().SetActive(true);
+  RunSeconds(3);
+  EXPECT_EQ(Wallet(), 7);
+  EXPECT_TRUE(scenes::FindAll<CoinMovement>().empty());
+}
+
 TEST_F(CoinTest, APauseHoldsTheDriftAndTheMagnetsTimer) {
   game->pauseSceneAppearDuration = game->pauseSceneDisappearDuration = 0;
   const Ref<SceneObject> coin = DropCoin(5, {8, 0, 0});
@@ -121,6 +132,56 @@ TEST_F(CoinTest, TheShowerUsesItsLevelAndEndsWhenTheTableYieldsNothing) {
   EXPECT_EQ(TakeInfo(), Lines(3, "###Found Null Coin To Reward"));
   RunSeconds(2);
   EXPECT_EQ(Wallet(), 2075);
+}
+
+TEST_F(CoinTest, ARestThatNoCoinTypeCoversIsPaidInAFewCoins) {
+  shower->object().Get<OnDemandPrefab>()->spawnOnExactLevel = true;
+  shower->AwardCoin(6, 6001);
+  RunSeconds(1.5f);
+  EXPECT_EQ(Wallet(), 6001);
+  Lines texts = FloatingTexts();
+  std::ranges::sort(texts);
+  EXPECT_EQ(texts, (Lines{"+1 $", "+1000 $", "+2500 $", "+2500 $"}));
+}
+
+TEST_F(CoinTest, AGroupSoonAfterTheLastKeepsTheShowersSpread) {
+  const auto farthest = [this] {
+    float y = 0;
+    for (const Transform* coin : shower->transform().Children())
+      y = std::max(y, std::abs(coin->Position().y));
+    return y;
+  };
+  shower->AwardCoin(0, 5);
+  RunSeconds(1.5f);
+  Camera::Main()->orthographicSize = 500;
+  shower->AwardCoin(0, 100);
+  RunSeconds(0.5f);
+  EXPECT_LE(farthest(), 0.36f * 10);
+
+  RunSeconds(5);
+  shower->AwardCoin(0, 100);
+  RunSeconds(0.5f);
+  EXPECT_GT(farthest(), 0.36f * 10);
+}
+
+TEST_F(CoinTest, AnAwardCutShortIsPaidInFullAndStillCallsBackOnce) {
+  int calls = 0;
+  const std::function<void(CoinReward&)> cuts[] = {
+      [](CoinReward& cut) { cut.SetEnabled(false); },
+      [](CoinReward& cut) { cut.object().SetActive(false); },
+      [](CoinReward& cut) { cut.object().Destroy(); },
+  };
+  for (const auto& cut : cuts) {
+    shower->SetEnabled(true);
+    shower->object().SetActive(true);
+    shower->AwardCoin(0, 5000, [&] { ++calls; });
+    RunFrames(10);
+    cut(*shower);
+    RunFrames(2);
+  }
+  RunSeconds(3);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Wallet(), 15000);
 }
 
 TEST_F(CoinTest, NeitherASceneChangeNorAQuitLosesMoneyUnderWay) {

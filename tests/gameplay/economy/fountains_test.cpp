@@ -19,6 +19,21 @@ class FountainTest : public CoinTest {
   }
 };
 
+TEST_F(CoinTest, ACoinFliesWithoutAnErrorBeforeTheFirstLevelAndBeforeATimeController) {
+  fountain->isMoveTowardsHUD = true;
+  fountain->AddCoinToUser(kZero, kUp, kZero);
+  RunSeconds(3);
+  EXPECT_FALSE(scenes::FindTagged("FountainCoin"));
+
+  time->object().Destroy();
+  RunFrames();
+  fountain->PreProcess(10, 0);
+  time = Spawn<TimeController>();
+  fountain->AddCoinToUser(kZero, kUp, kZero);
+  RunSeconds(3);
+  EXPECT_EQ(Wallet(), 10);
+}
+
 TEST_F(FountainTest, ACoinFliesTwoLegsAtItsOwnPaceInSlowMotion) {
   time->DoSlowMotion(false, 0.01f, 0.25f);
   RunFrames(2);

@@ -40,6 +40,21 @@ TEST_F(WalletTest, ACountUpCutShortPaysItsRest) {
   EXPECT_EQ(Wallet(), 150);
 }
 
+TEST_F(WalletTest, ACountUpWithoutFramesOrCutShortCallsBackOncePaid) {
+  std::vector<double> paidWhenFinished;
+  const auto note = [&] { paidWhenFinished.push_back(Wallet()); };
+  game->SetEnabled(false);
+  game->UpdateInGameCurrencyAnimated(10, 1, note);
+  game->SetEnabled(true);
+  game->UpdateInGameCurrencyAnimated(90, 1, note);
+  RunFrames(3);
+  game->object().SetActive(false);
+  RunFrames();
+  game->object().Destroy();
+  RunFrames();
+  EXPECT_EQ(paidWhenFinished, (std::vector<double>{10, 100}));
+}
+
 TEST_F(WalletTest, ReadsEitherSeparatorAndReportsOtherText) {
   Device::Current().culture.decimalSeparator = ',';
   prefs::SetString("IN_GAME_CURRENCY_REFERENCE", "2.75");
@@ -48,6 +63,8 @@ TEST_F(WalletTest, ReadsEitherSeparatorAndReportsOtherText) {
   EXPECT_EQ(Wallet(), 2.5);
 
   prefs::SetString("IN_GAME_CURRENCY_REFERENCE", "plenty");
+  game->coinText = ui::AddLabel(*SceneObject::Create("Wallet"), "", {});
+  RunFrames(5);
   EXPECT_EQ(Wallet(), 0);
   EXPECT_EQ(TakeErrors().size(), 1u);
 }

@@ -101,6 +101,31 @@ TEST_F(AbsenceRewardTest, AnAbsenceIsOfferedInEveryNewSceneUntilItIsClaimed) {
   EXPECT_TRUE(IsOffered());
 }
 
+TEST_F(AbsenceRewardTest, AClaimCutShortStillHidesThePanelAndStoresItsFlags) {
+  LeaveUntil(360);
+  Click(absence->claimRewardButton);
+  shower->object().SetActive(false);
+  RunSeconds(1);
+  EXPECT_EQ(Wallet(), 450);
+  EXPECT_FALSE(IsOffered());
+  EXPECT_FALSE(absence->IsUserAllowedToBeRewarded());
+}
+
+TEST_F(AbsenceRewardTest, WithoutAShowerAClaimIsAnErrorAndTheAbsenceStaysOnOffer) {
+  shower->object().Destroy();
+  LeaveUntil(360);
+  Click(absence->claimRewardButton);
+  EXPECT_EQ(TakeErrors(), Lines{"The reward for coming back cannot be paid without a CoinReward"});
+  RunSeconds(1);
+  EXPECT_TRUE(IsOffered());
+
+  scenes::Load("second");
+  RunFrames();
+  Open();
+  RunSeconds(0.3f);
+  EXPECT_TRUE(IsOffered());
+}
+
 TEST_F(AbsenceRewardTest, TheTimeOfAQuitCountsAndTheBonusSkillAddsTheLastQuarter) {
   absence->playerSkillTree->UpgradeSkill("Bonus");
   absence->playerSkillTree->UpgradeSkill("Bonus");

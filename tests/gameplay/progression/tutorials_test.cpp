@@ -18,7 +18,9 @@ class TutorialTest : public EngineTest {
     camera->orthographic = true;
     camera->orthographicSize = 4.8f;
     arrow->SetActive(false);
-    manager->tutorial = {{.name = "Run"}, {0, "Jump", "Tap to jump", label, {arrow}, {hud}}};
+    manager = Spawn<TutorialManager>([this](TutorialManager& manager) {
+      manager.tutorial = {{.name = "Run"}, {0, "Jump", "Tap to jump", label, {arrow}, {hud}}};
+    });
     Step().OnTutorialStart.Add([this] { events.push_back("start"); });
     Step().OnTutorialEnd.Add([this] { events.push_back("end"); });
   }
@@ -34,7 +36,7 @@ class TutorialTest : public EngineTest {
   Ref<SceneObject> arrow = SceneObject::Create("Arrow");
   Ref<SceneObject> hud = SceneObject::Create("Hud");
   Ref<Text> label = Spawn<Text>();
-  Ref<TutorialManager> manager = Spawn<TutorialManager>();
+  Ref<TutorialManager> manager;
 };
 
 TEST_F(TutorialTest, AStepShowsAfterItsDelayAndEndsOnATap) {
@@ -111,8 +113,12 @@ TEST_F(TutorialTest, UnknownStepsAreErrors) {
   for (const int index : {-1, 2}) {
     manager->StartTutorial(index);
     manager->ResetTutorial(index);
+    manager->CompleteTutorialByCallback(index);
   }
-  EXPECT_EQ(TakeErrors(), Lines(4, "Invalid Tutorial Index"));
+  EXPECT_EQ(TakeErrors(), Lines(6, "Invalid Tutorial Index"));
+  manager->tutorial.clear();
+  manager->CompleteTutorialByCallback(0);
+  EXPECT_EQ(TakeErrors(), Lines{"Invalid Tutorial Index"});
   manager->StartTutorial("Swim");
   manager->ResetTutorial("Swim");
   EXPECT_EQ(TakeErrors(), Lines(2, "Invalid Tutorial Name"));

@@ -42,6 +42,13 @@ TEST_F(TimeControllerTest, ANewTransitionReplacesTheOldOneAndCanBeHeld) {
   EXPECT_EQ(ends, Lines{"fast"});
 }
 
+TEST_F(TimeControllerTest, ADirectCallerChoosesTheCurve) {
+  time->progressiveCurveForTimeBending = Curve::Linear();
+  time->SetConfiguretionForTimeBending(false, 1, 0.5f, {});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(timing::Scale(), 0.75, 0.02);
+}
+
 TEST_F(TimeControllerTest, RestoresFromAStandstill) {
   timing::SetScale(0);
   time->RestoreToInitialTimeScale();

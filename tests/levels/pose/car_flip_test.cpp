@@ -1,5 +1,7 @@
 #include "levels/pose/car_flip.h"
 
+#include <array>
+
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -10,6 +12,9 @@ class CarFlipTest : public LevelScriptTest<LevelCarFlipDodge> {
  protected:
   static bool IsSpraying() {
     return Level().dustParticle->ParticleCount() > 0 && Level().rockParticle->ParticleCount() > 0;
+  }
+  static std::array<int, 3> Priorities() {
+    return {Level().vCam1->priority, Level().vCam2->priority, Level().vCam3->priority};
   }
   /// From the ground under the car to the dust's holder.
   static Vec3 DustOffset() {
@@ -40,6 +45,34 @@ TEST_F(CarFlipTest, AfterContinueTheCarRaisesDustAgainAndThenBurns) {
   EXPECT_FALSE(Level().burnParticle->IsPlaying());
   RunSeconds(0.2f);
   EXPECT_TRUE(Level().burnParticle->IsPlaying());
+}
+
+TEST_F(CarFlipTest, TheEndOfTheDodgeStopsHisRunAndHandsOverToTheThirdCamera) {
+  PlayToContinue("car_flip.pass");
+  ASSERT_TRUE(RunUntil([] { return LiveCamera() == Level().vCam3; }));
+  EXPECT_EQ(Priorities(), (std::array{2, 1, 3}));
+  EXPECT_TRUE(Stuntman().GetBool("run"));
+  EXPECT_FALSE(Stuntman().GetBool("interact"));
+
+  // Once the resume is over, only the run would move him on.
+  RunSeconds(2);
+  const float stoppedAt = Level().DistanceTravelled();
+  Level().ActiveRun();
+  EXPECT_EQ(Stuntman().speed, 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Level().DistanceTravelled(), stoppedAt);
+}
+
+TEST_F(CarFlipTest, AFallSwapsTheSecondAndThirdCamerasOnceAndThrowsHimUpAndBack) {
+  Open("car_flip");
+  Level().RagdollControl(true);
+  Level().ApplyForce(3);
+  EXPECT_EQ(Priorities(), (std::array{3, 1, 2}));
+  EXPECT_TRUE(IsNear(LeadBody(Level().object().Get<Rig>()->colliders).Velocity(), {0, 3, -3}));
+
+  Level().RagdollControl(true);
+  Level().ActiveRun();
+  EXPECT_EQ(Priorities(), (std::array{3, 1, 2}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "levels/pose/electric_wire.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -11,6 +14,12 @@ class ElectricWireTest : public LevelScriptTest<LevelElectricWire> {
  protected:
   static Vec3 Bike() { return Level().bikeTransform->Position(); }
   static Vec3 Train() { return Level().trainTransform->Position(); }
+  static Transform& Carrier() { return *Level().transform().Parent(); }
+  /// Degrees between his carrier's heading and the path's where he is.
+  static float OffThePath() {
+    const Vec3 along = Level().pathCreator->RotationAt(Level().DistanceTravelled()) * kForward;
+    return glm::degrees(std::acos(std::clamp(glm::dot(Carrier().Forward(), along), -1.f, 1.f)));
+  }
 };
 
 TEST_F(ElectricWireTest, BikeAndTrainWaitWithHimAndThenTheBikeDropsAndHeLands) {
@@ -52,6 +61,19 @@ TEST_F(ElectricWireTest, AFallDuringTheLandingFailsTheLevel) {
   Level().RagdollControl(true);
   Do("wait panel\nwait 3");
   EXPECT_EQ(Outcomes(), Lines{"fail"});
+}
+
+TEST_F(ElectricWireTest, HeTurnsWithThePathUpTheRampButKeepsHisHeadingFromTheStuntPointOn) {
+  Open("electric_wire");
+  Do("tap");
+  ASSERT_TRUE(RunUntil([] { return Carrier().Position().y > 3; }));
+  EXPECT_GT(Carrier().Forward().y, 0.5f);
+  EXPECT_LT(OffThePath(), 0.5f);
+
+  PlayToContinue("electric_wire.pass");
+  const Vec3 heading = Carrier().Forward();
+  ASSERT_TRUE(RunUntil([] { return OffThePath() > 20; }));
+  EXPECT_TRUE(IsNear(Carrier().Forward(), heading));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "levels/pose/prison_break.h"
 
+#include <vector>
+
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -39,6 +41,20 @@ TEST_F(PrisonBreakTest, AfterAFallTheGateGoesOnPoundingAndEachBlowStrikesSparks)
     ASSERT_TRUE(RunUntil([] { return GateHeight() > 2.4f; }, 0.4f));
     RunFrames(2);
     EXPECT_GT(Level().hitParticle->ParticleCount(), 0);
+  }
+}
+
+TEST_F(PrisonBreakTest, EachBlowThrowsEveryPartOfTheFallenBodyUpByTheSameImpulse) {
+  PlayToContinue("prison_break.fail");
+  ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }));
+  const Colliders& parts = Level().object().Get<Rig>()->colliders;
+  std::vector<Vec3> before;
+  for (const Ref<Collider>& part : parts) before.push_back(part->AttachedBody()->Velocity());
+  Level().Force();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const Rigidbody& body = *parts[index]->AttachedBody();
+    EXPECT_TRUE(IsNear(body.Velocity() - before[index], kUp * (3 / body.mass)))
+        << parts[index]->object().name;
   }
 }
 

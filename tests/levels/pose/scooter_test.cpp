@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/timing.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -12,6 +13,8 @@ using playtest::Outcomes;
 class ScooterTest : public LevelScriptTest<LevelMobilityScooter> {
  protected:
   static float LadyZ() { return Level().ladyTransform->Position().z; }
+
+  static float Height() { return Level().transform().LocalPosition().y; }
 
   float LadySpeed() {
     const float before = LadyZ();
@@ -79,6 +82,43 @@ TEST_F(ScooterTest, AFallenStuntmanIsCarriedOffBeforeGravityTakesHold) {
   EXPECT_GT(hips.Position().y, 1.5f);
   Do("wait panel");
   EXPECT_LT(hips.Position().y, 1);
+}
+
+TEST_F(ScooterTest, HeSetsOffBackwardsTurnsToRunAndTheFirstCameraStaysBehind) {
+  Open("scooter");
+  Press({100, 100});
+  const double tappedAt = timing::Now();
+  EXPECT_TRUE(Stuntman().GetBool("back_run"));
+  EXPECT_TRUE(Level().vCam1->follow);
+
+  ASSERT_TRUE(RunUntil([] { return !Level().vCam1->follow; }, 1));
+  EXPECT_NEAR(timing::Now() - tappedAt, 0.5, 1.5 * frameSeconds);
+  ASSERT_TRUE(RunUntil([] { return Stuntman().GetBool("run"); }, 1));
+  EXPECT_NEAR(timing::Now() - tappedAt, 0.7, 1.5 * frameSeconds);
+  EXPECT_FALSE(Stuntman().GetBool("back_run"));
+}
+
+TEST_F(ScooterTest, AtTheStuntPointHeStopsAndDropsAndCoastsIntoTheStandstillOnlyAPauseLater) {
+  Open("scooter");
+  Do("tap\nwait 1");
+  Level().SecondSequence();
+  const float stoppedAt = Level().DistanceTravelled();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Height(), -0.4f);
+
+  RunSeconds(0.5f);
+  EXPECT_EQ(Level().DistanceTravelled(), stoppedAt);
+  EXPECT_EQ(Stuntman().speed, 1);
+  RunSeconds(0.2f);
+  EXPECT_GT(Level().DistanceTravelled(), stoppedAt);
+  EXPECT_LT(Stuntman().speed, 1);
+
+  // The slow-down holds up the second step of the drop until Continue.
+  RunSeconds(4);
+  EXPECT_EQ(Height(), -0.4f);
+  PlayToContinue("scooter.pass");
+  Do("wait 2.5");
+  EXPECT_EQ(Height(), -1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <vector>
+
 #include "levels/scripted/board_slide.h"
 #include "levels/scripted/gunman_car.h"
+#include "platform/engine/timing.h"
 #include "tests/playtest/level_test.h"
 
 namespace {
@@ -18,20 +21,26 @@ class KillerStuntTest : public LevelScriptTest<Script> {
 using GunmanCarTest = KillerStuntTest<LevelNine>;
 using BoardSlideTest = KillerStuntTest<Level12>;
 
-TEST_F(GunmanCarTest, TheMuzzleFlashesFromTheTapUntilItsCountIsDoneEvenAfterAFall) {
+TEST_F(GunmanCarTest, TheMuzzleFlashesFromTheTapOnItsBeatUntilItsCountIsDoneEvenAfterAFall) {
   Open("gunman_car");
   // Off the gun, which a fall hides.
   Level().muzzleFlash->transform().SetParent({});
   Level().loopNumberMuzzleFlash = 3;
   Press({100, 100});
+  const double tappedAt = timing::Now();
   EXPECT_TRUE(Level().muzzleFlash->IsPlaying());
   Level().RagdollControl(true);
 
-  int flashes = 0;
-  for (; RunUntil([] { return Level().muzzleFlash->IsPlaying(); }, 1); ++flashes) {
+  std::vector<double> flashes;
+  while (RunUntil([] { return Level().muzzleFlash->IsPlaying(); }, 1)) {
+    flashes.push_back(timing::Now() - tappedAt);
     ASSERT_TRUE(RunUntil([] { return !Level().muzzleFlash->IsPlaying(); }, 1));
   }
-  EXPECT_EQ(flashes, 3);
+  const double beat = Level().delayBetweenMuzzleFlash / 1000.0;
+  ASSERT_EQ(flashes.size(), 3u);
+  for (std::size_t flash = 0; flash < flashes.size(); ++flash) {
+    EXPECT_NEAR(flashes[flash], flash * beat, 1.5 * frameSeconds) << flash;
+  }
 }
 
 TEST_F(GunmanCarTest, TheKickThrowsTheGunmanAndTheCarDrivesOffToFivePastTheStuntmansZ) {

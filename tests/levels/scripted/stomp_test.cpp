@@ -1,5 +1,7 @@
 #include "levels/scripted/stomp.h"
 
+#include <array>
+
 #include "platform/engine/timing.h"
 #include "tests/playtest/level_test.h"
 
@@ -22,6 +24,29 @@ class StompTest : public LevelScriptTest<LevelFattyLadyAsPlayer> {
     return static_cast<float>(timing::Now() - start);
   }
 };
+
+TEST_F(StompTest, TheLeapfrogsCamerasTakeOverAtTheStuntAndOnContinueAndTheFirstWatchesHimFall) {
+  const StuntSteps& steps = Stunt()._stuntSequence;
+  const Ref<VirtualCamera> chase = steps.at(0).VirtualCameraBegin();
+  const Ref<VirtualCamera> leapfrog = steps.at(1).VirtualCameraBegin();
+  const Ref<VirtualCamera> landing = steps.at(1).VirtualCameraEnd();
+  const Ref<VirtualCamera> homeStretch = steps.at(2).VirtualCameraEnd();
+  const auto priorities = [&] {
+    return std::array{chase->priority, leapfrog->priority, landing->priority, homeStretch->priority};
+  };
+  Do("tap\nwait handles");
+  EXPECT_EQ(priorities(), (std::array{0, 5, 0, 0}));
+  EXPECT_EQ(LiveCamera(), leapfrog);
+  Do("wait continue\nclick continue");
+  EXPECT_EQ(priorities(), (std::array{0, 5, 6, 2}));
+  EXPECT_EQ(LiveCamera(), landing);
+
+  Open("stomp");
+  Do("tap\nwait handles");
+  Stunt().RagdollController(true);
+  EXPECT_EQ(Stunt().CurrentVirtualCamera, Stunt()._stuntSequence.at(1).VirtualCameraBegin());
+  EXPECT_EQ(Stunt().CurrentVirtualCamera->lookAt, Ref(&Stunt()._ragdollCollider.at(0)->transform()));
+}
 
 TEST_F(StompTest, TheStepsKeepTheirTimes) {
   constexpr float kTolerance = 0.06f;

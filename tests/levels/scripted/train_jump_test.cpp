@@ -6,13 +6,40 @@ namespace {
 
 using namespace ostaryn;
 
+/// Whether code other than the controller's own can announce one of its moments.
+template <class Controller>
+concept AnnouncesToAnyone = requires(Controller& controller) {
+  controller.OnFirstSequenceEvent.Raise();
+};
+
+/// A level script that would like to swap its controller for another.
+class Usurper final : public BaseClassForLevel {
+ public:
+  template <class Self = Usurper>
+  static constexpr bool CanReplaceItsController() {
+    return requires(Self & self) {
+      self._stuntmanBehaviour = Ref<StuntmanBehaviourJumpTheTrain>();
+    };
+  }
+
+ private:
+  void OnFirstSequence() override {}
+  void OnSecondSequence() override {}
+  void OnThirdSequence() override {}
+};
+
+TEST(TrainJumpControllerTest, OnlyItAnnouncesItsMomentsAndOnlyTheBaseChoosesIt) {
+  static_assert(!AnnouncesToAnyone<StuntmanBehaviourJumpTheTrain>);
+  static_assert(!Usurper::CanReplaceItsController());
+}
+
 class TrainJumpTest : public LevelScriptTest<LevelJumpTheTrain> {
  protected:
   static StuntmanBehaviourJumpTheTrain& Stunt() { return *scenes::Find<StuntmanBehaviourJumpTheTrain>(); }
   static float Arrival() { return Level()._animatorForTrainsStation->GetFloat("PlatformEnter"); }
   static float TrainX() { return scenes::FindObject("Train")->transform().Position().x; }
   static std::array<int, 3> Priorities() {
-    return {Stunt()._vCam1->priority, Stunt()._vCam2->priority, Stunt()._vCam3->priority};
+    return {Stunt().vCam1->priority, Stunt().vCam2->priority, Stunt().vCam3->priority};
   }
 };
 
@@ -20,7 +47,7 @@ TEST_F(TrainJumpTest, TheTrainPullsInWithHisRunAndWaitsAtTheStandstill) {
   Open("train_jump");
   Do("wait 1\ntap\nwait 1");
   const float stuntPoint =
-      Level()._stuntPreviewPosition->PathValueOnPreview() * Stunt()._pathCreator->Length();
+      Level()._stuntPreviewPosition->PathValueOnPreview() * Stunt().pathCreator->Length();
   EXPECT_NEAR(Arrival(), Stunt().DistanceTravelled() / stuntPoint, 0.03f);
   EXPECT_LT(TrainX(), -1);
 
@@ -42,7 +69,7 @@ TEST_F(TrainJumpTest, HeHoldsHisTiltUntilFullSpeedAndRollsOutAsTheTrainLeaves) {
   RunSeconds(0.7f);
   EXPECT_TRUE(IsNear(Stunt().transform().Forward(), kForward));
   EXPECT_EQ(Stunt().AnimatorReference()->CurrentState(), "JumpRoll");
-  EXPECT_EQ(LiveCamera(), Stunt()._vCam3);
+  EXPECT_EQ(LiveCamera(), Stunt().vCam3);
 
   Do("wait panel");
   EXPECT_GT(TrainX(), 5);

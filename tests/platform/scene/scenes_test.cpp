@@ -59,4 +59,20 @@ TEST_F(ScenesTest, AHeldAdditiveLoadWaitsAtNineTenthsAndThenOpensBesideTheActive
   EXPECT_EQ(TakeInfo(), (Lines{"unloaded extra", "unloaded first"}));
 }
 
+TEST_F(ScenesTest, AHeldLoadThatNobodyHoldsAnyMoreIsGivenUpWhileAPlainOneGoesAhead) {
+  const auto dropHeld = [] {
+    const auto load = scenes::LoadAsync("extra", scenes::Mode::Additive);
+    load->allowActivation = false;
+    return std::weak_ptr(load);
+  };
+  const std::weak_ptr held = dropHeld();
+  RunFrames(2);
+  EXPECT_TRUE(held.expired());
+  EXPECT_FALSE(scenes::FindObject("extra prop"));
+
+  scenes::LoadAsync("extra", scenes::Mode::Additive);
+  RunFrames(2);
+  EXPECT_TRUE(scenes::FindObject("extra prop"));
+}
+
 }  // namespace
