@@ -11,6 +11,7 @@ namespace Taluvex {
 class Level13 final : public MidAirStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.25f;  ///< From the stunt point to the standstill.
+
   Level13() : MidAirStunt({.limbs = kLegsAndHead, .holdSeconds = 1.5f, .fadeSeconds = 1}) {}
 
   Ref<SceneObject> lastTrigger;  ///< Inactive until `ActiveRun`, as he passes it on the way out.

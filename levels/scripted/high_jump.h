@@ -8,6 +8,7 @@ namespace Taluvex {
 class LevelTwoTest final : public ScriptedStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   LevelTwoTest() : ScriptedStunt({.limbs = kLegsAndHead, .holdSeconds = 0.85f, .fadeSeconds = 1.5f}) {}
 
   void SecondSequence() override;

@@ -8,6 +8,7 @@ namespace Taluvex {
 class LevelOneTest final : public ScriptedStunt {
  public:
   static constexpr float kSlowDownSeconds = 3.5f;  ///< From the stunt point to the standstill.
+
   LevelOneTest() : ScriptedStunt({.limbs = kBothLegs, .holdSeconds = 0.5f, .fadeSeconds = 2}) {}
 
   void SecondSequence() override;

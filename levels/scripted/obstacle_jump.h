@@ -9,6 +9,7 @@ namespace Taluvex {
 class LevelEight final : public MidAirStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   LevelEight() : MidAirStunt({.limbs = kLegsAndHead, .holdSeconds = 2, .fadeSeconds = 2}) {}
 
   void SecondSequence() override;

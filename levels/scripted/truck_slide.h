@@ -11,6 +11,7 @@ namespace Taluvex {
 class LevelThreeTest final : public ScriptedStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   static constexpr float kTruckEndZ = -24.5f;
 
   Ref<Transform> truckTransform;

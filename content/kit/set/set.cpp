@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "content/kit/set/cue.h"
 #include "content/kit/set/pose_handle.h"
 #include "content/kit/set/second_grab_nudge.h"
 #include "game/progress/game_manager.h"
 #include "platform/cameras/camera_director.h"
-#include "platform/engine/timing.h"
 #include "platform/particles/stock_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"

@@ -10,6 +10,7 @@ namespace Taluvex {
 class GrannyStunt : public ScriptedStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   Ref<Animator> grannyAnimator;
   Ref<TargetGroup> successTarget;  ///< What the camera takes in after a fall.
 

@@ -8,6 +8,7 @@ namespace Taluvex {
 class KillerStunt : public ScriptedStunt {
  public:
   static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   Ref<Transform> killerTransform;
   Colliders killerColliders;  ///< The killer's ragdoll; entry 0 is the body that is pushed.
 
