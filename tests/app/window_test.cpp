@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 #include "platform/storage/prefs.h"
 #include "tests/app/process.h"
 #include "tests/playtest/level_test.h"
@@ -34,14 +38,25 @@ class WindowTest : public LevelTest {
     return process.Output().substr(0, process.Output().find('\n'));
   }
 
+  /// The number that the display server prints once it listens, on a whole line of its own. It may complain
+  /// first, of displays that another server holds.
+  static std::string DisplayNumberOf(const Process& server) {
+    std::istringstream lines(server.Output());
+    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+      if (!line.empty() && std::ranges::all_of(line, [](unsigned char c) { return std::isdigit(c); }))
+        return line;
+    }
+    return "";
+  }
+
   TemporaryFolder _dataHome;
 };
 
 TEST_F(WindowTest, TheFirstLevelIsWonWithTheMouseAndQuittingKeepsThePlace) {
   Process display("Xvfb -displayfd 1 -screen 0 1280x1200x24 -nolisten tcp");
-  ASSERT_TRUE(Eventually([&] { return display.HasPrinted("\n"); }));
+  ASSERT_TRUE(Eventually([&] { return !DisplayNumberOf(display).empty(); })) << display.Output();
   const std::string desktop =
-      fmt::format("env DISPLAY=:{} XDG_DATA_HOME='{}' ", FirstLineOf(display), _dataHome.Path());
+      fmt::format("env DISPLAY=:{} XDG_DATA_HOME='{}' ", DisplayNumberOf(display), _dataHome.Path());
 
   Process game(desktop + BuiltProgram("stunt"));
   ASSERT_TRUE(Eventually([&] { return game.HasPrinted("start World01 Level 1"); })) << game.Output();
