@@ -55,6 +55,7 @@ class Set {
   Ref<Level> Cast(const Role& role) {
     const Ref<Level> level = BringOnStuntman(role).Add<Level>();
     level->StageFields().speed = role.speed;
+    // The rig of such a level is a component beside it.
     if constexpr (std::derived_from<Level, Taluvex::BaseClassCorvel>) {
       stuntman.object->Add<Taluvex::PlayerCommonElements>();
     }
