@@ -21,11 +21,11 @@ constexpr float kSlowDown = 3;  ///< Seconds, as in the level's script.
 constexpr float kKickers = kStandstill + 0.5f;
 constexpr float kKickersX = 1.5f;
 constexpr paths::Leap kLeap{.takeOff = 7.6f, .landing = 14, .height = 0.78f, .end = 22};
+/// Where he finishes, in a spotlight.
+constexpr float kBow = kLeap.end - 0.3f;
 
-constexpr Color kPink = Rgb(0xffa6d2);
-constexpr Color kMint = Rgb(0x8ff0d4);
-
-Look BallerinaLook(Color tutu, Color skin, Color hair) {
+Look BallerinaLook(Color skin, Color hair) {
+  constexpr Color tutu = Rgb(0xffa6d2);
   return {.size = 1.12f,
           .skin = skin,
           .shirt = tutu,
@@ -117,11 +117,14 @@ void CastBallerinas(Set& set, LevelBallerina& level) {
     level.ballerinaAnimator.push_back(figure.animator);
     return figure;
   };
-  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kFairSkin, Rgb(0xffd45e)), {-kKickersX, 0, kKickers}), true);
-  MakeKickHurt(set, bringOn(BallerinaLook(kPink, kDarkSkin, palette::kInk), {kKickersX, 0, kKickers}), false);
-  for (const float x : {-1.35f, 1.35f}) {
-    bringOn(BallerinaLook(kMint, kTanSkin, Rgb(0x8a4420)), {x, 0, kLeap.end - 1}).object->SetActive(false);
-  }
+  const Look fair = BallerinaLook(kFairSkin, Rgb(0xffd45e));
+  const Look dark = BallerinaLook(kDarkSkin, palette::kInk);
+  MakeKickHurt(set, bringOn(fair, {-kKickersX, 0, kKickers}), true);
+  MakeKickHurt(set, bringOn(dark, {kKickersX, 0, kKickers}), false);
+  // The pair that the finish brings on are made up as the kickers, each on her own side, so that he ends the
+  // scene with the dancers he slipped between.
+  bringOn(fair, {-1.4f, 0, kLeap.end + 0.3f}).object->SetActive(false);
+  bringOn(dark, {1.4f, 0, kLeap.end + 0.3f}).object->SetActive(false);
 }
 
 AnimatorController Moves() {
@@ -147,7 +150,7 @@ void PlaceCameras(Set& set, LevelBallerina& level) {
 void Ballerina(Scene& scene) {
   Set set(scene, {.objective = "Pull your arms and legs in to slip between the ballerinas!",
                   .atmosphere = places::Footlights()});
-  places::Theatre(scene, kKickers + 1.2f, kLeap.end - 0.3f);
+  places::Theatre(scene, kKickers + 1.2f, kBow);
   FilmCrew(scene, {0, 0, kLeap.end + 8.6f}, {0, 0, kKickers});
 
   const auto level =
@@ -162,7 +165,7 @@ void Ballerina(Scene& scene) {
 
   set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelBallerina::SecondSequence);
   set.OnReach(kLeap.landing - 0.3f).Add(level, &LevelBallerina::ActiveRun);
-  set.OnFinish(kLeap.end - 0.3f).Add(level, &LevelBallerina::Celebrate);
+  set.OnFinish(kBow).Add(level, &LevelBallerina::Celebrate);
   set.KnockDown(level, 9);
 }
 

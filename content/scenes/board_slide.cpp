@@ -146,14 +146,17 @@ AnimatorController Moves() {
 /// The board bowls him over backwards, and the camera draws back to keep both him and the surfer.
 void WipeOut(const Figure& stuntman, Ref<VirtualCamera> camera) {
   Tumble(stuntman, {0, 5, -0.6f}, {-12, 0, 0});
-  tween::Field(camera, camera->distance, 9.2f, 0.8f);
-  tween::Field(camera, camera->aimOffset.z, 0.7f, 0.8f);
+  tween::Field(camera, camera->distance, 12.5f, 0.8f);
+  tween::Field(camera, camera->aimOffset.z, 1.2f, 0.8f);
 }
 
 void PlaceCameras(Set& set, Level12& level) {
   level.vCam1 = set.Film(
       {.priority = 3, .yaw = -11, .pitch = 3, .distance = 10.5f, .offset = {0, 0.3f, 1}, .fieldOfView = 40});
-  level.vCam2 = set.Film({.yaw = -84, .pitch = 5, .distance = 6.6f, .offset = {0, 1.2f, 0.5f}});
+  // Square to the board's way and a little below it, so that the board's height over him reads at a glance,
+  // with the surfer whole.
+  level.vCam2 =
+      set.Film({.yaw = -90, .pitch = -3, .distance = 9.6f, .offset = {0, 1.35f, 0.95f}, .fieldOfView = 36});
   level.vCam3 =
       set.Film({.yaw = 191, .pitch = 7, .distance = 10, .offset = {0, 0.5f, -0.3f}, .fieldOfView = 38});
 }

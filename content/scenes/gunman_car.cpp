@@ -69,7 +69,7 @@ Figure Gunman(SceneObject& car) {
   look.shirt = Rgb(0xffb52e);
   return MakeFigure(
       car, look,
-      AnimatorController(Loop(0.6f, {{0, firing}, {0.15f, recoiling}})).When("Celebrate", clips::Celebrate()),
+      AnimatorController(Loop(0.6f, {{0, firing}, {0.15f, recoiling}})).When("Celebrate", clips::Cheer()),
       {.name = "Gunman", .at = {0, CarSettings::kBonnetHeight, 1.5f}, .turn = 45});
 }
 

@@ -139,7 +139,10 @@ void FilmTheLandingFromAhead(Set& set, Ref<VirtualCamera> camera) {
 
 void PlaceCameras(Set& set, LevelTwoTest& level) {
   level.vCam1 = set.Film({.priority = 2, .yaw = -13, .pitch = 17, .distance = 8, .offset = {0, 0.2f, 0.8f}});
-  level.vCam2 = set.Film({.yaw = -73, .pitch = 2, .distance = 6.3f, .offset = {0, 0.05f, 0.4f}});
+  // From far off, with a long lens, so that the bars stay level and the gap between them keeps its height
+  // across the picture; and from the side enough that his feet stand apart.
+  level.vCam2 =
+      set.Film({.yaw = -64, .pitch = 1, .distance = 12.5f, .offset = {0, 0.2f, 0.45f}, .fieldOfView = 26});
   FilmTheLandingFromAhead(set, level.vCam1);
 }
 

@@ -166,27 +166,29 @@ void CastLadies(Set& set, LevelFatLadyJoust& level) {
 }
 
 AnimatorController Moves() {
+  // A long stride, so that the handles of his feet stay apart in the wide stunt shot.
   const Pose striding{.aloft = true,
                       .head = {.turn = 40},
                       .arms = {.swing = -35, .spread = 35, .bend = 60},
                       .legs = {.toe = 25},
                       .leftLeg = {.swing = 33, .bend = 16, .toe = 15},
-                      .rightLeg = {.swing = -20, .bend = 2, .toe = 20}};
+                      .rightLeg = {.swing = -38, .bend = 2, .toe = 20}};
   return AnimatorController(clips::Idle())
       .When("run", clips::Run())
       .When("interact", Clip({{0, poses::Airborne()}, {0.2f, striding}}))
       .When("celebrate", clips::Celebrate());
 }
 
-/// The stunt camera looks level, so that one glove shows against the sky and the other against the grass. It
+/// The stunt camera looks down the lanes over the shoulder of the low rider, with the high one facing it, so
+/// that both lances run out of their holders' hands to him and their shadows cross the grass under him. It
 /// rides on a crane, which the level raises after a fall. From Continue on it pans with him.
 Ref<VirtualCamera> CraneCamera(Set& set) {
   const Ref<Transform> crane = set.scene.Create("Crane", kStandstill + kUp * 0.6f)->transform();
   const auto camera = set.Film({.priority = 2,
-                                .yaw = 14,
-                                .pitch = 0,
-                                .distance = 5.7f,
-                                .offset = {0.55f, 0.25f, 0},
+                                .yaw = 12,
+                                .pitch = 18,
+                                .distance = 9,
+                                .offset = {-0.45f, 0.3f, 0},
                                 .fieldOfView = 52,
                                 .blendSeconds = 1.3f,
                                 .subject = crane});

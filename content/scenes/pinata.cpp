@@ -72,7 +72,7 @@ AnimatorController GrannyMoves() {
       .When("Slam", Clip(swipes), {.then = "Grope"})
       .Add("Grope", Loop(0.5f, {{0, Wielding(115)}, {0.25f, Wielding(116)}}))
       .When("CLAP", clips::Clap())
-      .When("Celebrate", clips::Celebrate());
+      .When("Celebrate", clips::Cheer());
 }
 
 Figure BlindfoldedGranny(SceneObject& cast) {
@@ -161,8 +161,6 @@ void Pinata(Scene& scene) {
   set.CelebrateAtFinish();
   set.KnockDown(level, 8);
   DizzyAfterFall(set);
-  // An early fall would leave her frozen, with no way to gloat.
-  set.OnFall().Add([animator = granny.animator] { animator->speed = 1; });
 }
 
 }  // namespace level_scenes

@@ -134,14 +134,15 @@ Pose Pinned() {
 }
 
 AnimatorController Moves() {
+  // Head and feet up, each foot at its own height, so that their handles stand apart.
   const Pose swallowDive{.aloft = true,
                          .hips = {.pitch = 88},
-                         .spine = {.pitch = -48},
+                         .spine = {.pitch = -34},
                          .head = {.pitch = -20},
                          .arms = {.swing = -35, .spread = 55, .bend = 10},
                          .legs = {.spread = 8, .toe = 35},
-                         .leftLeg = {.swing = -54, .bend = 76},
-                         .rightLeg = {.swing = -42, .bend = 10}};
+                         .leftLeg = {.swing = -48, .bend = 62},
+                         .rightLeg = {.swing = -20, .bend = 4}};
   Pose level = swallowDive;
   level.offset.y = -0.57f;
   Pose paddling = Pinned();
@@ -166,14 +167,27 @@ ParticleEffect Toot() {
   return cloud;
 }
 
+/// Once a fall has slid him into the bread, it holds him there. His carrier may run on without him: a fall
+/// stops only the latest resume, and a double click on Continue leaves an earlier one running.
+struct HeldByTheBread final : Component {
+  void OnLateFrame() override {
+    isHeld = isHeld || glm::distance(transform().Position(), kSandwich) < kReached;
+    if (isHeld) transform().SetPosition(kSandwich);
+  }
+
+  static constexpr float kReached = 0.001f;  ///< Metres.
+  bool isHeld = false;
+};
+
 void PlaceCameras(Set& set, LevelFatSandwich& level) {
   level.vCam1 =
       set.Film({.priority = 3, .yaw = -12, .pitch = 13, .distance = 8.5f, .offset = {0, 0.1f, 1.5f}});
+  // From the side and a little above, so that his height reads against the bread's, with the chef whole.
   level.vCam2 = set.Film({.priority = 2,
-                          .yaw = -72,
-                          .pitch = -2,
-                          .distance = 7.4f,
-                          .offset = {0, 0.3f, 0.87f},
+                          .yaw = -90,
+                          .pitch = 10,
+                          .distance = 9.2f,
+                          .offset = {0, 0.3f, 0.6f},
                           .blendSeconds = 1.3f});
   level.vCam3 = set.Film({.priority = 1,
                           .yaw = -165,
@@ -209,8 +223,9 @@ void Sandwich(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &LevelFatSandwich::Celebrate);
   set.TurnToCameraAtFinish();
   set.OnFall().Add(level, &LevelFatSandwich::RagdollControl, true);
-  // The fall stops only the latest resume; after a double click the other would pull him out of the bread.
-  set.OnFall().Add([level] { level->speed = 0; });
+  const Ref<HeldByTheBread> hold = level->object().Add<HeldByTheBread>();
+  hold->SetEnabled(false);
+  set.OnFall().Add(hold, &Component::SetEnabled, true);
 }
 
 }  // namespace level_scenes

@@ -148,10 +148,12 @@ Ref<SceneObject> HoopOfFire(Set& set, float height) {
 }
 
 AnimatorController Moves() {
+  // Reaching for the hoop, as a leap does.
   const Pose hanging{.offset = {0, -0.2f, 0},
                      .aloft = true,
-                     .arms = {.swing = 40, .spread = 22, .bend = 75},
-                     .legs = {.swing = 10, .spread = 13, .bend = 16, .toe = 25}};
+                     .spine = {.pitch = 10},
+                     .arms = {.swing = 150, .spread = 30, .bend = 10},
+                     .legs = {.swing = -10, .spread = 20, .bend = 16, .toe = 25}};
   Pose cheering = poses::Riding();
   cheering.spine = {.pitch = -6, .lean = 7};
   cheering.head = {.pitch = -6, .turn = 15};
@@ -174,12 +176,14 @@ void CraneUp(Ref<VirtualCamera> camera) {
 void PlaceCameras(Set& set, level11& level) {
   level.vCam1 = set.Film(
       {.priority = 3, .yaw = -9, .pitch = 9, .distance = 10, .offset = {0, 0.1f, 0.6f}, .fieldOfView = 40});
-  // It follows the carrier, so that it does not drop behind the hump when he falls.
-  level.vCam2 = set.Film({.yaw = 182,
-                          .pitch = 3,
-                          .distance = 14,
-                          .offset = {0, 0.5f, 0},
-                          .fieldOfView = 25,
+  // From ahead and to one side, so that the hoop still reads as a ring while the hump that he left and the
+  // bike in the dip below show where he leapt from. It follows the carrier, so that it does not drop behind
+  // the hump when he falls.
+  level.vCam2 = set.Film({.yaw = -138,
+                          .pitch = 8,
+                          .distance = 11.5f,
+                          .offset = {0, 0.5f, 0.3f},
+                          .fieldOfView = 30,
                           .blendSeconds = 1.7f,
                           .subject = set.carrier});
   level.vCam3 = set.Film({.yaw = 222, .pitch = 10, .distance = 7.5f, .offset = {0, 0.3f, 0.2f}});
@@ -207,8 +211,6 @@ void VehicleRide(Scene& scene) {
   set.OnFinish(kFinish).Add(level, &level11::Celebrate);
   set.CelebrateAtFinish();
   set.KnockDown(level, 0.9f);
-  // The script's own push is for the bike. This one drops him on the other side of the track.
-  set.OnFall().Add([level] { Taluvex::Shove(Taluvex::LeadBody(level->colliders), kRight, 3); });
   set.OnFall().Add([level] { CraneUp(level->vCam2); });
   DizzyAfterFall(set);
 }

@@ -129,7 +129,9 @@ Figure Granny(Set& set) {
 void PlaceCameras(Set& set, LevelFourTest& level) {
   level.startCam =
       set.Film({.priority = 2, .yaw = 6, .pitch = 12, .distance = 8.5f, .offset = {0, 0.2f, 1.5f}});
-  level.vCam1 = set.Film({.yaw = 5, .pitch = 6, .distance = 5.8f, .offset = {-0.1f, -0.2f, 0}});
+  // From the lane, behind him and to his left, so that the limbs that hang from the wall point down at the
+  // broom.
+  level.vCam1 = set.Film({.yaw = 45, .pitch = 12, .distance = 6.5f, .offset = {-0.3f, -0.4f, 0.4f}});
   level.vCam2 = set.Film({.yaw = 168, .pitch = 6, .distance = 6, .offset = {0, 0.35f, 0}});
 }
 

@@ -45,6 +45,16 @@ TEST_F(PlaytestTest, JoinedTakesPlayOnAndTheDataFolderKeepsThePlace) {
   EXPECT_TRUE(files::Exists(folder.Path() + "/shots/here.png"));
 }
 
+TEST_F(PlaytestTest, ItReportsTheRingAndTheLimbTipOfEachHandleOnScreen) {
+  EXPECT_EQ(Run(TakeFile("wait start\ntap\nwait handles") + " --scene jump"), 0);
+  EXPECT_THAT(output, HasSubstr(R"("handles":[{"limb":"left_leg","ring":[)"));
+  EXPECT_THAT(output, HasSubstr(R"({"limb":"right_leg","ring":[)"));
+  EXPECT_THAT(output, HasSubstr(R"("tip":[)"));
+
+  EXPECT_EQ(Run(TakeFile("wait start") + " --scene jump"), 0);
+  EXPECT_THAT(output, HasSubstr(R"("handles":[])"));
+}
+
 TEST_F(PlaytestTest, ItsExitStatusTellsBeingStuckFromBadInput) {
   const struct {
     const char* steps;

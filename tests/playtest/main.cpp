@@ -27,12 +27,20 @@ ExitStatus ListScenes() {
   return kDone;
 }
 
+nlohmann::ordered_json HandlesReport() {
+  auto handles = nlohmann::ordered_json::array();
+  for (const auto& [limb, ring, tip] : ShownHandles())
+    handles.push_back({{"limb", NameOf(limb)}, {"ring", {ring.x, ring.y}}, {"tip", {tip.x, tip.y}}});
+  return handles;
+}
+
 void PrintReport(int errors) {
-  const nlohmann::ordered_json report{{"scene", scenes::Active().name},
-                                      {"outcomes", Outcomes()},
-                                      {"errors", errors},
-                                      {"frames", timing::Frame()},
-                                      {"hash", HashOfTransforms()}};
+  nlohmann::ordered_json report{{"scene", scenes::Active().name},
+                                {"outcomes", Outcomes()},
+                                {"errors", errors},
+                                {"frames", timing::Frame()},
+                                {"hash", HashOfTransforms()}};
+  report["handles"] = HandlesReport();
   fmt::print("{}\n", report.dump());
 }
 

@@ -7,6 +7,7 @@
 #include "content/kit/set/pose_handle.h"
 #include "game/hud/ui_manager.h"
 #include "platform/engine/device.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -59,6 +60,16 @@ class Hasher {
   std::uint64_t _hash = 0xcbf29ce484222325;
 };
 
+/// A press there takes `handle`: the first of the grips along the pointer's ray is one of its own.
+bool IsGrabbedAt(Vec2 pixel, const kit::PoseHandle& handle) {
+  const Ray ray = Camera::Main()->ScreenRay(pixel);
+  const std::optional<RaycastHit> hit =
+      physics::Raycast(ray.origin, ray.direction, layers::MaskOf(kit::kHandleLayer));
+  if (!hit) return false;
+  const SceneObject& grip = hit->collider->object();
+  return &grip == &handle.object() || &grip == &handle.Badge().object();
+}
+
 }  // namespace
 
 bool IsFullyShown(Sight sight) {
@@ -76,10 +87,26 @@ bool IsFullyShown(Sight sight) {
 std::optional<Vec2> HandleOnScreen(Taluvex::Limb limb) {
   for (const Ref<kit::PoseHandle>& handle : scenes::FindAll<kit::PoseHandle>()) {
     if (handle->PosedLimb() != limb || handle->ShownShare() == 0) continue;
-    const Vec3 point = Camera::Main()->WorldToScreen(handle->transform().Position());
-    if (point.z > 0) return IfOnScreen(point);
+    // Where another ring lies over it, a player takes it by its badge.
+    for (const Transform* part :
+         std::initializer_list<const Transform*>{&handle->transform(), &handle->Badge()}) {
+      const Vec3 point = Camera::Main()->WorldToScreen(part->Position());
+      const std::optional<Vec2> pixel = point.z > 0 ? IfOnScreen(point) : std::nullopt;
+      if (pixel && IsGrabbedAt(*pixel, *handle)) return pixel;
+    }
   }
   return std::nullopt;
+}
+
+std::vector<HandleSight> ShownHandles() {
+  const Camera& camera = *Camera::Main();
+  std::vector<HandleSight> shown;
+  for (const Ref<kit::PoseHandle>& handle : scenes::FindAll<kit::PoseHandle>()) {
+    if (handle->ShownShare() == 0) continue;
+    shown.push_back({handle->PosedLimb(), camera.WorldToScreen(handle->transform().Position()),
+                     camera.WorldToScreen(handle->Tip().Position())});
+  }
+  return shown;
 }
 
 std::optional<Vec2> ButtonOnScreen(std::string_view name) {

@@ -13,9 +13,18 @@ namespace playtest {
 
 bool IsFullyShown(Sight sight);
 
-// The middle of each in pixels, when it is on screen.
+// Where a press takes each, in pixels, when it is on screen: the middle of a button or of a handle's ring,
+// or the handle's badge where another ring covers its own.
 std::optional<Vec2> HandleOnScreen(Taluvex::Limb limb);
 std::optional<Vec2> ButtonOnScreen(std::string_view name);
+
+/// A handle that is shown, in pixels on screen.
+struct HandleSight {
+  Taluvex::Limb limb;
+  Vec2 ring;
+  Vec2 tip;  ///< Of the limb.
+};
+std::vector<HandleSight> ShownHandles();
 
 /// Each "complete" and "fail" that analytics has received, in order.
 std::vector<std::string> Outcomes();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -86,6 +87,11 @@ Take ReadTake(const std::string& path) {
   if (!file || std::filesystem::is_directory(path))
     throw BadInput(fmt::format("cannot read the take {}", path));
   return ParseTake(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+std::string_view NameOf(Limb limb) {
+  const auto named = std::ranges::find(kLimbs, limb, [](const auto& entry) { return entry.second; });
+  return named == kLimbs.end() ? "" : std::string_view(named->first);
 }
 
 float ParseNumber(std::string_view word) {

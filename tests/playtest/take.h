@@ -50,6 +50,9 @@ struct BadInput : std::runtime_error {
 Take ParseTake(std::string_view text);
 Take ReadTake(const std::string& path);
 
+/// The word by which a take names `limb`.
+std::string_view NameOf(Taluvex::Limb limb);
+
 /// All of `word` as a finite number. Throws `BadInput`.
 float ParseNumber(std::string_view word);
 

@@ -152,16 +152,30 @@ AnimationClip Walk() {
   return MirroredLoop(1, {{0, stride}, {0.25f, passing}});
 }
 
+namespace {
+
+/// Crouched for a cheer, with the fists drawn in.
+Pose WindingUp() {
+  return {.hips = {.pitch = 10},
+          .spine = {.pitch = 6},
+          .head = {.pitch = -10},
+          .arms = {.swing = 40, .spread = 45, .bend = 115},
+          .legs = {.swing = 48, .spread = 8, .turn = 10, .bend = 72, .flat = true}};
+}
+
+/// On tiptoe, with the arms flung up.
+Pose Stretching() {
+  return {.spine = {.pitch = -5},
+          .head = {.pitch = -10},
+          .arms = {.swing = 140, .spread = 40, .bend = 35},
+          .legs = {.spread = 6, .bend = 5, .toe = 25}};
+}
+
+}  // namespace
+
 AnimationClip Celebrate() {
-  const Pose windUp{.hips = {.pitch = 10},
-                    .spine = {.pitch = 6},
-                    .head = {.pitch = -10},
-                    .arms = {.swing = 40, .spread = 45, .bend = 115},
-                    .legs = {.swing = 48, .spread = 8, .turn = 10, .bend = 72, .flat = true}};
-  const Pose stretch{.spine = {.pitch = -5},
-                     .head = {.pitch = -10},
-                     .arms = {.swing = 140, .spread = 40, .bend = 35},
-                     .legs = {.spread = 6, .bend = 5, .toe = 25}};
+  const Pose windUp = WindingUp();
+  const Pose stretch = Stretching();
   const Pose leap{.offset = {0, 0.3f, 0},
                   .aloft = true,
                   .spine = {.pitch = -8, .lean = -6},
@@ -170,6 +184,17 @@ AnimationClip Celebrate() {
                   .legs = {.spread = 16, .bend = 35, .toe = 35},
                   .rightLeg = {.swing = 40, .bend = 60}};
   return MirroredLoop(1.6f, {{0, windUp}, {0.16f, stretch}, {0.39f, leap}, {0.62f, stretch}});
+}
+
+AnimationClip Cheer() {
+  Pose pumping = Stretching();
+  pumping.spine.lean = -6;
+  pumping.head = {.pitch = -14, .lean = -6};
+  pumping.leftArm = {.swing = 32, .bend = -20};
+  pumping.rightArm = {.swing = 30, .spread = -8, .bend = 30};
+  pumping.legs.toe = 0;
+  pumping.legs.flat = true;
+  return MirroredLoop(1.2f, {{0, WindingUp()}, {0.16f, Stretching()}, {0.33f, pumping}});
 }
 
 AnimationClip Clap() {

@@ -35,6 +35,8 @@ AnimationClip Run();
 /// For about 1.2 m/s.
 AnimationClip Walk();
 AnimationClip Celebrate();
+/// As `Celebrate`, but with both feet kept on the ground, for one who may be caught in any frame of it.
+AnimationClip Cheer();
 AnimationClip Clap();
 AnimationClip Dance();
 AnimationClip Wave();

@@ -27,6 +27,9 @@ Ref<SceneObject> Glowing(Scene& scene, std::string name, const MeshBuilder& mode
 /// An unseen object, by whose axes a level script aims a push.
 Ref<SceneObject> Aim(Scene& scene, std::string name, Quat rotation);
 
+/// The height of the floor that `Ground` makes.
+inline constexpr float kFloorHeight = 0;
+
 /// A wide floor at height 0 that bodies come to rest on. Markings go 0.01 above it and upwards.
 Ref<SceneObject> Ground(Scene& scene, Color color);
 

@@ -21,9 +21,8 @@ TEST_F(SandwichTest, TheJumpComesOnItsOwnTimerAndFreezesWithHim) {
   EXPECT_EQ(chef.speed, 0);
 }
 
-TEST_F(SandwichTest, AFallPinsHimWithoutARagdollEvenAfterADoubleClickAndTheFartStillComes) {
+TEST_F(SandwichTest, AFallPinsHimWithoutARagdollAndTheFartStillComes) {
   PlayToContinue("sandwich.fail");
-  Level().OnContinue();
   RunSeconds(Level().fartTImer - 0.1f);
   ASSERT_TRUE(Level().HasFallen());
   EXPECT_FALSE(Level().fart->IsPlaying());
@@ -32,10 +31,29 @@ TEST_F(SandwichTest, AFallPinsHimWithoutARagdollEvenAfterADoubleClickAndTheFartS
 
   Level().ActiveRun();
   Do("wait panel");
-  EXPECT_TRUE(IsNear(Level().transform().Position(), {0, 0, 7}));
+  EXPECT_TRUE(IsNear(Level().transform().Position(), LevelFatSandwich::kEscapeSpot));
   EXPECT_EQ(Stuntman().CurrentState(), "escape");
   EXPECT_TRUE(LeadBody(Level().object().Get<Rig>()->colliders).IsKinematic());
   EXPECT_EQ(Outcomes(), Lines{"fail"});
+}
+
+TEST_F(SandwichTest, AFallStopsOnlyTheLatestResumeSoAnEarlierOneCarriesHisParentOn) {
+  PlayToContinue("sandwich.fail");
+  const float speed = Level().speed;
+  Level().OnContinue();
+  ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }, 3));
+  const float fellAt = Level().DistanceTravelled();
+  Do("wait panel");
+  EXPECT_GT(Level().DistanceTravelled(), fellAt + 3);
+  EXPECT_EQ(Level().speed, speed);
+}
+
+TEST_F(SandwichTest, InTheSceneTheBreadHoldsHimWhileThatResumeRunsOn) {
+  PlayToContinue("sandwich.fail");
+  Level().OnContinue();
+  Do("wait panel");
+  EXPECT_TRUE(IsNear(Level().transform().Position(), LevelFatSandwich::kEscapeSpot));
+  EXPECT_EQ(Stuntman().CurrentState(), "escape");
 }
 
 }  // namespace

@@ -43,10 +43,11 @@ TEST_F(PinataTest, AHangingLegIsCaughtBeforeHisFistsReachThePinata) {
   EXPECT_EQ(Level().grannyAnimator->CurrentState(), "Celebrate");
 }
 
-TEST_F(PinataTest, AFallWhileGrannyIsStillFrozenLetsHerCelebrate) {
+TEST_F(PinataTest, AFallWhileGrannyIsStillFrozenLeavesHerFrozen) {
   PlayToContinue("pinata.fail");
   ASSERT_TRUE(RunUntil([] { return Level().HasFallen(); }, 0.9f));
-  EXPECT_EQ(Level().grannyAnimator->speed, 1);
+  Do("wait panel");
+  EXPECT_EQ(Level().grannyAnimator->speed, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "levels/scripted/vehicle_ride.h"
 
+#include "content/kit/set/referee.h"
 #include "content/kit/set/set.h"
 #include "tests/game/level_flow_test.h"
 #include "tests/playtest/level_test.h"
@@ -41,6 +42,25 @@ TEST_F(VehicleRideTest, AFallSetsTheBikeAlightAndThePushGoesToItAlone) {
   EXPECT_TRUE(Level().firePrefab->IsPlaying());
   EXPECT_TRUE(IsNear(Bike().object().Get<Rigidbody>()->Velocity(), {-3, 1, 0}));
   EXPECT_TRUE(IsNear(LeadBody(Level().colliders).Velocity(), kZero));
+}
+
+TEST_F(VehicleRideTest, InTheSceneAFallPushesTheBikeAndLeavesHimToGravityUntilHeLiesInTheDip) {
+  PlayToContinue("vehicle_ride.fail");
+  Vec3 his;
+  Vec3 bikes;
+  // Heard after the scene's own listeners.
+  scenes::Find<kit::Referee>()->fell.Add([&] {
+    his = LeadBody(Level().colliders).Velocity();
+    bikes = Bike().object().Get<Rigidbody>()->Velocity();
+  });
+  Do("wait panel");
+  ASSERT_TRUE(Level().HasFallen());
+  EXPECT_LT(bikes.x, -0.5f);
+  EXPECT_LT(std::abs(his.x), 0.1f);
+
+  const Rigidbody& body = LeadBody(Level().colliders);
+  EXPECT_LT(body.transform().Position().y, 0.4f);
+  EXPECT_LT(glm::length(body.Velocity()), 0.2f);
 }
 
 /// A ride on a set of its own, on which either path may be missing.
