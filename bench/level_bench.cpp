@@ -44,7 +44,7 @@ struct OpenLevel {
   std::string name;
   TemporaryFolder dataFolder;
   Engine engine{{.dataFolder = dataFolder.Path(), .console = nullptr}};
-  playtest::Player player{engine, kFrameSeconds};
+  playtest::Player player{engine, {.frameSeconds = kFrameSeconds}};
 };
 
 /// The 99th percentile of the frames of both takes.

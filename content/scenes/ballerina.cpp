@@ -17,7 +17,6 @@ using enum HumanBone;
 using Taluvex::LevelBallerina;
 
 constexpr float kStandstill = 10.4f;
-constexpr float kSlowDown = 3;  ///< Seconds, as in the level's script.
 constexpr float kKickers = kStandstill + 0.5f;
 constexpr float kKickersX = 1.5f;
 constexpr paths::Leap kLeap{.takeOff = 7.6f, .landing = 14, .height = 0.78f, .end = 22};
@@ -163,7 +162,7 @@ void Ballerina(Scene& scene) {
   set.posing->isAngularOffsetExist = true;
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelBallerina::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelBallerina::SecondSequence);
   set.OnReach(kLeap.landing - 0.3f).Add(level, &LevelBallerina::ActiveRun);
   set.OnFinish(kBow).Add(level, &LevelBallerina::Celebrate);
   set.KnockDown(level, 9);

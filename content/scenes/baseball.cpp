@@ -17,7 +17,6 @@ using namespace kit;
 using Taluvex::LevelBaseballDodge;
 
 constexpr float kStandstill = 7.2f;
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kHome = kStandstill + 1.6f;
 constexpr float kFinish = kStandstill + 7;
 const Vec3 kCatcher{-0.88f, 0, kStandstill + 0.72f};
@@ -193,7 +192,7 @@ void Baseball(Scene& scene) {
   level->hitParticle = DizzyStars(set.stuntman);
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelBaseballDodge::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelBaseballDodge::SecondSequence);
   set.OnReach(kHome + 1.3f).Add(level, &LevelBaseballDodge::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelBaseballDodge::Celebrate);
   set.TurnToCameraAtFinish();

@@ -20,7 +20,6 @@ using Taluvex::Level12;
 
 constexpr float kSpeed = 6;
 constexpr float kStandstill = 14;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBackOnHisFeet = kStandstill + 3.8f;
 constexpr float kFinish = kStandstill + 7;
 constexpr float kPalm = kStandstill - 2;
@@ -175,8 +174,7 @@ void BoardSlide(Scene& scene) {
   const Figure surfer = SendTheSurfer(set, *level);
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level12::SecondSequence);
+  set.ToFreezeAt(kStandstill, Level12::kSlowDownSeconds).Add(level, &Level12::SecondSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &Level12::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level12::Celebrate);
   set.CelebrateAtFinish();

@@ -19,7 +19,6 @@ using Taluvex::LevelCarFlipDodge;
 
 constexpr float kSpeed = 5;
 constexpr float kStandstill = 11;
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kDodged = kStandstill + 2.3f;
 constexpr float kFinish = 18;
 
@@ -191,7 +190,7 @@ void CarFlip(Scene& scene) {
   level->hitParticle = Emitter(set.stuntman.Bone(HumanBone::Head), effects::Puff());
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelCarFlipDodge::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelCarFlipDodge::SecondSequence);
   // This stops his run, so it must come while the resume, which starts it again, is still playing.
   set.OnReach(kDodged).Add(level, &LevelCarFlipDodge::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelCarFlipDodge::Celebrate);

@@ -18,7 +18,6 @@ using Taluvex::Level13;
 constexpr float kSpeed = 4;
 constexpr float kTakeOff = 8.2f;
 constexpr float kStandstill = 10;
-constexpr float kSlowDown = 1.25f;  ///< Seconds, as in the level's script.
 constexpr float kAltar = 11;
 constexpr float kCake = 12.6f;
 /// Where the 2 s of the resume leave him.
@@ -237,7 +236,7 @@ void Couple(Scene& scene) {
   set.posing->isAngularOffsetExist = true;
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level13::SecondSequence);
+  set.ToFreezeAt(kStandstill, Level13::kSlowDownSeconds).Add(level, &Level13::SecondSequence);
   WireKick(set, level);
   WireEnding(set, level);
   set.KnockDown(level, 9);

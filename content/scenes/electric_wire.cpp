@@ -25,7 +25,6 @@ constexpr float kRampLip = 15.5f;
 constexpr float kRampHeight = 5;
 /// So far short of where the bike stalls that it keeps pace with him, and hangs right below him.
 constexpr float kStandstill = 24.6f;
-constexpr float kSlowDown = 1;  ///< Seconds, as in the level's script.
 constexpr float kRailway = kStandstill + 1.55f;
 constexpr float kPastTheWires = 35;
 
@@ -236,7 +235,7 @@ void ElectricWire(Scene& scene) {
   level->electric = Emitter(set.stuntman.Bone(HumanBone::Spine), shock);
   PlaceCameras(set, *level);
 
-  Event<>& stuntPoint = set.ToFreezeAt(kStandstill, kSlowDown);
+  Event<>& stuntPoint = set.ToFreezeAt(kStandstill, level->SlowDownSeconds());
   stuntPoint.Add(level, &LevelElectricWire::SecondSequence);
   // From here on the carrier keeps its tilt, and he is to fly and land level.
   stuntPoint.Add([carrier = set.carrier] { tween::Rotate(carrier, kZero, 0.3f); });

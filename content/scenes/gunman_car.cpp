@@ -20,7 +20,6 @@ using Taluvex::LevelNine;
 constexpr float kSpeed = 5;
 constexpr float kRoad = 13;  ///< The z of the line that the car drives along.
 constexpr float kStandstill = kRoad - 1.6f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kTakeOff = kRoad - 3.6f;
 constexpr float kLanding = kRoad + 3.4f;
 constexpr float kFinish = kRoad + 6;
@@ -177,7 +176,7 @@ void GunmanCar(Scene& scene) {
   PlaceCameras(set, *level);
 
   level->OnFirstSequence.Add(level, &LevelNine::RotateWheels);
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelNine::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelNine::kSlowDownSeconds).Add(level, &LevelNine::SecondSequence);
   WireKick(set, level, gunman);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelNine::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelNine::Celebrate);

@@ -19,7 +19,6 @@ using Taluvex::LevelTwoTest;
 
 constexpr float kTakeOff = 10;
 constexpr float kStandstill = 11.4f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBars = 12.2f;
 constexpr float kLanding = 14.6f;
 constexpr float kFinish = 18.5f;
@@ -163,7 +162,7 @@ void HighJump(Scene& scene) {
   level->obstacle = Uprights(scene);
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelTwoTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelTwoTest::kSlowDownSeconds).Add(level, &LevelTwoTest::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelTwoTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelTwoTest::Celebrate);
   set.KnockDown(level, 9);

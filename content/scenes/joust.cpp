@@ -23,7 +23,6 @@ using Taluvex::PlayerCommonElements;
 constexpr paths::Leap kLeap{
     .takeOff = -3.1f, .landing = 4.2f, .height = 0.98f, .end = 8.3f, .start = -11, .heading = 90};
 const Vec3 kStandstill{-0.78f, 0.85f, 0};
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 const Vec3 kFinish{8.1f, 0, 0};
 constexpr float kSpeed = 6;
 
@@ -231,7 +230,7 @@ void Joust(Scene& scene) {
   set.posing->isAngularOffsetExist = true;
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFatLadyJoust::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelFatLadyJoust::SecondSequence);
   set.OnReach(kRight * (kLeap.landing - 0.3f)).Add(level, &LevelFatLadyJoust::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFatLadyJoust::Celebrate);
   set.TurnToCameraAtFinish();

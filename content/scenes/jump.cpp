@@ -19,7 +19,6 @@ using Taluvex::LevelOneTest;
 
 constexpr float kTakeOff = 9;
 constexpr float kStandstill = 12;
-constexpr float kSlowDown = 3.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = 16;
 constexpr float kFinish = 20;
 constexpr paths::Leap kLeap{.takeOff = kTakeOff, .landing = kLanding, .height = 1.1f, .end = kFinish + 2};
@@ -98,7 +97,7 @@ void Jump(Scene& scene) {
   set.posing->isTutorialEnabled = true;
   set.posing->isAngularOffsetExist = true;
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelOneTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelOneTest::kSlowDownSeconds).Add(level, &LevelOneTest::SecondSequence);
   set.OnReach(kLanding - 0.4f).Add(level, &LevelOneTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelOneTest::Celebrate);
   set.KnockDown(level, 9);

@@ -19,7 +19,6 @@ using Taluvex::LevelEight;
 constexpr float kSpeed = 4;
 constexpr float kTakeOff = 6.9f;
 constexpr float kStandstill = 9.4f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kWall = 10.4f;
 constexpr float kBouncer = 13.2f;
 constexpr float kLanding = 17.4f;
@@ -168,7 +167,7 @@ void ObstacleJump(Scene& scene) {
   PlaceCameras(set, *level);
 
   set.OnReach(kTakeOff - 0.2f).Add(set.stuntman.animator, &Animator::SetTrigger, "TakeOff");
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelEight::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelEight::kSlowDownSeconds).Add(level, &LevelEight::SecondSequence);
   set.OnContinue().Add(set.stuntman.animator, &Animator::SetTrigger, "Brace");
   set.OnReach(kWall - 0.1f).Add(level, &LevelEight::CameraMove);
   set.OnReach(kLanding - 0.3f).Add(level, &LevelEight::ActiveRun);

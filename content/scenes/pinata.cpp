@@ -18,7 +18,6 @@ using Taluvex::LevelSeven;
 
 constexpr float kTakeOff = 11;
 constexpr float kStandstill = 12.6f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kStick = 13.6f;
 constexpr float kLanding = 18;
 constexpr float kFinish = 20;
@@ -155,7 +154,7 @@ void Pinata(Scene& scene) {
   level->successTarget = Group(scene, {set.Hips(), baby.object->transform()});
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelSeven::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelSeven::kSlowDownSeconds).Add(level, &LevelSeven::SecondSequence);
   set.OnReach(kLanding - 0.9f).Add(level, &LevelSeven::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelSeven::Celebrate);
   set.CelebrateAtFinish();

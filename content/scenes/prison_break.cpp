@@ -18,7 +18,6 @@ using Taluvex::LevelPrisonBreak;
 
 constexpr float kSpeed = 6;
 constexpr float kStandstill = 13;
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kGate = 14.2f;
 constexpr float kSoapEnd = 21.5f;
 constexpr float kFinish = 25;
@@ -147,7 +146,7 @@ void PrisonBreak(Scene& scene) {
   level->hitParticle = Emitter(*scene.Create("Threshold", {0, 0.3f, kGate}), effects::Sparks());
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelPrisonBreak::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelPrisonBreak::SecondSequence);
   set.OnReach(kSoapEnd).Add(level, &LevelPrisonBreak::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelPrisonBreak::Celebrate);
   set.KnockDown(level, 8);

@@ -17,7 +17,6 @@ using Taluvex::LevelFatSandwich;
 
 const Vec3 kSandwich = LevelFatSandwich::kEscapeSpot;
 constexpr float kStandstill = 5.3f;
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kFinish = 13.5f;
 constexpr paths::Leap kLeap{
     .takeOff = 2.4f, .landing = 10, .height = 1.1f, .end = kFinish + 0.3f, .start = -7};
@@ -218,7 +217,7 @@ void Sandwich(Scene& scene) {
   level->fartTImer = 2.5f;
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFatSandwich::SecondSequence);
+  set.ToFreezeAt(kStandstill, level->SlowDownSeconds()).Add(level, &LevelFatSandwich::SecondSequence);
   set.OnReach(kLeap.landing - 1).Add(level, &LevelFatSandwich::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFatSandwich::Celebrate);
   set.TurnToCameraAtFinish();

@@ -19,7 +19,6 @@ constexpr float kTakeOff = 5.5f;
 constexpr float kLanding = 9.5f;
 /// Far enough on for the roll to be over when the handles appear.
 constexpr float kStandstill = 15.5f;
-constexpr float kSlowDown = 0.5f;  ///< Seconds, as in the level's script.
 constexpr float kSurfboards = 16.3f;
 constexpr float kBackOnHisFeet = 19;
 constexpr float kShowers = 22.5f;
@@ -177,7 +176,7 @@ void ShowerRoll(Scene& scene) {
 
   set.OnReach(kTakeOff - 0.2f).Add(level, &LevelFiveTest::SecondSequence);
   set.OnReach(kLanding - 0.2f).Add(level, &LevelFiveTest::RollAnimation);
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFiveTest::JointSequence);
+  set.ToFreezeAt(kStandstill, LevelFiveTest::kSlowDownSeconds).Add(level, &LevelFiveTest::JointSequence);
   set.OnReach(kBackOnHisFeet).Add(level, &LevelFiveTest::ActiveRun);
   Event<>& finish = set.OnFinish(kShowers - 0.6f);
   finish.Add(level, &LevelFiveTest::Celebrate);

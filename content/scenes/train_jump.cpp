@@ -27,7 +27,6 @@ constexpr float kLanding = 18;
 constexpr float kFinish = 26;
 
 constexpr float kSpeed = 5.5f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds.
 constexpr paths::Leap kLeap{.takeOff = kTakeOff,
                             .landing = kLanding,
                             .height = 0.75f,
@@ -100,7 +99,7 @@ Ref<LevelJumpTheTrain> AddStationMaster(Set& set, Ref<Animator> station) {
   SceneObject& stuntman = *set.stuntman.object;
   const auto level = stuntman.Add<LevelJumpTheTrain>();
   level->_animatorForTrainsStation = station;
-  level->_stuntPreviewPosition = MarkPlace(set.path, kStandstill - kSpeed * kSlowDown / 6);
+  level->_stuntPreviewPosition = MarkPlace(set.path, kStandstill - kSpeed * Controller::kSlowDownSeconds / 6);
   level->_pathCreatorInterpolator = TrackProgress(set.path, set.carrier);
   return level;
 }
@@ -149,7 +148,7 @@ void TrainJump(Scene& scene) {
   stunt->Subscribe(Moment::FirstSequence, smoke, &ParticleSystem::Play);
   stunt->Subscribe(Moment::SecondSequence, smoke, &ParticleSystem::Stop);
   set.OnReach(kTakeOff - 0.3f).Add(level, &LevelJumpTheTrain::JumpPose);
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(stunt, &Controller::SecondSequence);
+  set.ToFreezeAt(kStandstill, Controller::kSlowDownSeconds).Add(stunt, &Controller::SecondSequence);
   Event<>& landing = set.OnReach(kLanding - 0.7f);
   landing.Add(stunt, &Controller::ActiveRun);
   landing.Add(level, &LevelJumpTheTrain::ChangeCameraForPostStunt);

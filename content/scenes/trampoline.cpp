@@ -19,7 +19,6 @@ constexpr float kSpeed = 6;
 constexpr float kTakeOff = 7;
 constexpr float kTrampoline = 10;
 constexpr float kStandstill = 12.75f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kTowers = 13.5f;
 constexpr float kLanding = 16.8f;
 constexpr float kFinish = 19.8f;
@@ -213,7 +212,7 @@ void Trampoline(Scene& scene) {
   Event<>& bounce = set.OnReach(kTrampoline - 0.2f);
   bounce.Add(level, &Level15::JumpOffTrampoline);
   bounce.Add([trampoline] { Squash(*trampoline); });
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &Level15::SecondSequence);
+  set.ToFreezeAt(kStandstill, Level15::kSlowDownSeconds).Add(level, &Level15::SecondSequence);
   set.OnReach(kLanding - 0.3f).Add(level, &Level15::ActiveRun);
   set.OnFinish(kFinish).Add(level, &Level15::Celebrate);
   set.KnockDown(level, 12);

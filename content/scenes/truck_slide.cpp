@@ -22,8 +22,7 @@ using Taluvex::LevelThreeTest;
 /// His and the truck's. Any slower, and the pose would fade before his head is past the bumper.
 constexpr float kSpeed = 7.5f;
 constexpr float kStandstill = 13;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
-constexpr float kGap = 0.9f;       // From his hips to the bumper, at the standstill.
+constexpr float kGap = 0.9f;  // From his hips to the bumper, at the standstill.
 constexpr float kClearOfTheTruck = kStandstill + kGap + TruckSettings::kLength + 0.8f;
 constexpr float kFinish = 27;
 
@@ -126,8 +125,7 @@ void TruckSlide(Scene& scene) {
   set.OnReach(kClearOfTheTruck).Add(sparks, &ParticleSystem::Stop);
   set.OnFall().Add(sparks, &ParticleSystem::Stop);
 
-  set.CueAFrameEarly();
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelThreeTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelThreeTest::kSlowDownSeconds).Add(level, &LevelThreeTest::SecondSequence);
   set.OnReach(kClearOfTheTruck).Add(level, &LevelThreeTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelThreeTest::Celebrate);
   set.TurnToCameraAtFinish();

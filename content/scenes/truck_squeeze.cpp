@@ -21,7 +21,6 @@ using Taluvex::LevelSix;
 constexpr float kStart = -14;
 constexpr float kTakeOff = -4.6f;
 constexpr float kStandstill = -1.45f;
-constexpr float kSlowDown = 2;  ///< Seconds, as in the level's script.
 constexpr float kThrough = 1.7f;
 constexpr float kLanding = 4.6f;
 constexpr float kFinish = 12;
@@ -34,13 +33,13 @@ constexpr paths::Leap kLeap{.takeOff = kTakeOff,
 constexpr float kSpeed = 8;
 
 constexpr float kTruckSpeed = 3;
-constexpr float kTrucksSlowDown = 1.5f;
 constexpr float kTruckScale = 0.9f;
 constexpr float kPivotHeight = 1.3f;  ///< Any lower, and the cabs would tip into each other.
 /// From the middle to each bumper at the standstill. The trucks close it just as the explosion goes off.
 constexpr float kHalfGap = 0.6f;
 /// The seconds at full pace until the standstill. The trucks take less long to stop than he does.
-constexpr float kSecondsToStandstill = (kStandstill - kStart) / kSpeed - (kSlowDown - kTrucksSlowDown) / 6;
+constexpr float kSecondsToStandstill =
+    (kStandstill - kStart) / kSpeed - (LevelSix::kSlowDownSeconds - LevelSix::kHazardsSlowDownSeconds) / 6;
 constexpr float kTruckStart = kHalfGap + kTruckSpeed * kSecondsToStandstill;
 
 /// Gives the unturned transform at the nose of a truck that comes from `side` of z = 0, which is 1 or -1.
@@ -140,8 +139,8 @@ void TruckSqueeze(Scene& scene) {
   level->obstacle = Aim(scene, "Rebound", FromToRotation(kUp, {-0.55f, 1, 0}));
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, kLeap.height, 0}, kSlowDown).Add(level, &LevelSix::SecondSequence);
+  set.ToFreezeAt({kStandstill, kLeap.height, 0}, LevelSix::kSlowDownSeconds)
+      .Add(level, &LevelSix::SecondSequence);
   set.OnReach({kLanding - 0.8f, 0, 0}).Add(level, &LevelSix::ActiveRun);
   set.OnFinish({kFinish, 0, 0}).Add(level, &LevelSix::Celebrate);
   set.KnockDown(level, 15);

@@ -19,7 +19,6 @@ constexpr float kAisle = (Level10::kWaiterOneEndZ + Level10::kWaiterTwoEndZ) / 2
 constexpr float kStart = 10.5f;
 constexpr float kTakeOff = 3;
 constexpr float kStandstill = 0.75f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kLanding = -2.6f;
 constexpr float kFinish = -8;
 constexpr paths::Leap kLeap{.takeOff = -kTakeOff,
@@ -245,8 +244,8 @@ void Waiters(Scene& scene) {
   level->obstacle = set.path->object();
   PlaceCameras(set, *level);
 
-  set.CueAFrameEarly();
-  set.ToFreezeAt({kStandstill, kLeap.height, kAisle}, kSlowDown).Add(level, &Level10::SecondSequence);
+  set.ToFreezeAt({kStandstill, kLeap.height, kAisle}, Level10::kSlowDownSeconds)
+      .Add(level, &Level10::SecondSequence);
   set.OnReach({kLanding + 0.4f, 0, kAisle}).Add(level, &Level10::ActiveRun);
   set.OnFinish({kFinish, 0, kAisle}).Add(level, &Level10::Celebrate);
   set.KnockDown(level, 5);

@@ -18,7 +18,6 @@ using Taluvex::LevelFourTest;
 constexpr float kWall = 1.3f;  ///< The x of its face.
 constexpr float kRunHeight = 2.46f;
 constexpr float kStandstill = 14.4f;
-constexpr float kSlowDown = 1.5f;  ///< Seconds, as in the level's script.
 constexpr float kBackInStride = 17.4f;
 constexpr float kFinish = 26;
 
@@ -155,7 +154,7 @@ void WallRun(Scene& scene) {
   set.posing->isAngularOffsetExist = true;
   PlaceCameras(set, *level);
 
-  set.ToFreezeAt(kStandstill, kSlowDown).Add(level, &LevelFourTest::SecondSequence);
+  set.ToFreezeAt(kStandstill, LevelFourTest::kSlowDownSeconds).Add(level, &LevelFourTest::SecondSequence);
   set.OnReach(kBackInStride).Add(level, &LevelFourTest::ActiveRun);
   set.OnFinish(kFinish).Add(level, &LevelFourTest::Celebrate);
   set.KnockDown(level, 5);

@@ -1,6 +1,8 @@
 #include "game/sequencer/stuntman_behaviour.h"
 
+#include <utility>
 #include "game/hud/ui_manager.h"
+
 #include "game/stunt/stunt_tweens.h"
 #include "platform/engine/input.h"
 #include "platform/math/scalar.h"
@@ -36,7 +38,12 @@ void StuntmanBehaviour::OnFrame() {
     Run(true);
     GoToNextSequence();
   }
-  if (_isRunning) _rider.Advance(*transform().Parent(), *_pathCreator, _currentRunningSpeed);
+  // While a blend plays, it is the blend that moves him.
+  if (_isRunning && !_coast.IsActive()) Advance(_currentRunningSpeed);
+}
+
+void StuntmanBehaviour::Advance(float speed) {
+  _rider.Advance(*transform().Parent(), *_pathCreator, speed);
 }
 
 void StuntmanBehaviour::Run(bool enabled) {
@@ -102,23 +109,31 @@ void StuntmanBehaviour::RaiseCamera(CameraOfStep cameraOf, int lead) {
 }
 
 void StuntmanBehaviour::SlowToStandstill(float seconds) {
-  // The pace rounds to 0 some frames early, so it is the tween's end that opens the limbs just once.
-  stunt_tweens::SlowDown(this, seconds, [this](float pace) {
+  Coast(1, 0, seconds);
+  // The pace rounds to exactly 0 a few frames before the tween's end, and stays there.
+  tween::Float(this, 1, 0, seconds, [this, hasOpened = false](float pace) mutable {
     SetPace(pace, OnTimeBlendIn);
-  }).OnComplete([this] {
-    if (CurrentStep().IsActivateJoints()) ActivateBoneIK();
-  });
+    if (pace == 0 && CurrentStep().IsActivateJoints() && !std::exchange(hasOpened, true)) ActivateBoneIK();
+  }).SetEase(Ease::OutQuint);
 }
 
 void StuntmanBehaviour::SpeedUp(float seconds) {
+  Coast(0, 1, seconds);
   tween::Float(this, 0, 1, seconds, [this](float pace) {
     SetPace(pace, OnTimeBlendOut);
   }).SetEase(Ease::OutQuint);
 }
 
+void StuntmanBehaviour::Coast(float fromPace, float toPace, float seconds) {
+  _coast.Kill();
+  _coast = tween::Rate(this, fromPace, toPace, seconds, [this](float pace) {
+             _animator->speed = pace;
+             if (_isRunning) Advance(_runningSpeed * pace);
+           }).SetEase(Ease::OutQuint);
+}
+
 void StuntmanBehaviour::SetPace(float pace, const Event<int, float>& blendEvent) {
   _currentRunningSpeed = _runningSpeed * pace;
-  _animator->speed = pace;
   blendEvent.Raise(CurrentSequenceID, pace);
 }
 

@@ -72,13 +72,18 @@ class StuntmanBehaviour final : public Component {
   StuntSequence& CurrentStep() { return _stuntSequence.at(CurrentSequenceID); }
 
   void RaiseCamera(CameraOfStep cameraOf, int lead);
+  void Advance(float speed);
   void SlowToStandstill(float seconds);
   void SpeedUp(float seconds);
+  /// Moves him along the path and plays his animation while a blend plays, at its pace in each frame, so that
+  /// he comes to rest in the same place and pose on any clock.
+  void Coast(float fromPace, float toPace, float seconds);
   void SetPace(float pace, const Event<int, float>& blendEvent);
   void OnContinueClicked();
   void Celebrate();
 
   Taluvex::PathRider _rider{.turnsWithPath = true};
+  Tween _coast;
   float _currentRunningSpeed = 0;
   bool _isTapped = false;
   bool _isRunning = false;

@@ -67,7 +67,7 @@ Tween StuntScript::GatherSpeed(float seconds) {
 }
 
 Tween StuntScript::SpeedUp(float seconds, PaceListener listener, Ease ease) {
-  return tween::Float(this, 0, 1, seconds, std::move(listener)).SetEase(ease);
+  return tween::Rate(this, 0, 1, seconds, std::move(listener)).SetEase(ease);
 }
 
 void StuntScript::PopUp(SceneObject& hitBox) {

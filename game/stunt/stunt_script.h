@@ -68,7 +68,8 @@ class StuntScript : public Component {
   void OnFrame() override;
 
  protected:
-  /// Hears how fast the action runs, from 1 at full pace to 0 at the standstill.
+  /// Hears how fast the action runs, from 1 at full pace to 0 at the standstill: in every frame its mean over
+  /// that frame, so that a pace times the frame's time adds up alike on any clock.
   using PaceListener = std::function<void(float pace)>;
 
   /// The ways in which falls differ.

@@ -5,7 +5,7 @@
 namespace stunt_tweens {
 
 Tween SlowDown(Ref<Referable> owner, float seconds, std::function<void(float)> setPace) {
-  return tween::Float(owner, 1, 0, seconds, std::move(setPace)).SetEase(Ease::OutQuint);
+  return tween::Rate(owner, 1, 0, seconds, std::move(setPace)).SetEase(Ease::OutQuint);
 }
 
 void TakePose(Ref<Referable> owner, std::function<void(float)> setWeight) {

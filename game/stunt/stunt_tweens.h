@@ -8,7 +8,8 @@
 /// The small movements that every kind of stunt script makes alike.
 namespace stunt_tweens {
 
-/// Takes a pace from 1 to 0, nearly all of the way in the first half of `seconds`.
+/// Takes a pace from 1 to 0, nearly all of the way in the first half of `seconds`. Each frame hears the
+/// pace's mean over that frame, so that whatever it drives covers the same way however long the frames are.
 Tween SlowDown(Ref<Referable> owner, float seconds, std::function<void(float)> setPace);
 
 /// Raises a weight from 0 to 1, which hands limbs over to the player.

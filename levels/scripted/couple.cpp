@@ -26,7 +26,7 @@ void Level13::SecondSequence() {
   LeanIn(*npcGirlAnimator);
   LeanIn(*npcBoyAnimator);
   SetCameraPriorities({1, 2});
-  SlowToStandstill(1.25f);
+  SlowToStandstill(kSlowDownSeconds);
 }
 
 void Level13::ThirdSequence() {

@@ -10,6 +10,8 @@ namespace Taluvex {
 /// boy away the kiss is his; if he falls, it is theirs.
 class Level13 final : public MidAirStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.25f;  ///< From the stunt point to the standstill.
+
   Level13() : MidAirStunt({.limbs = kLegsAndHead, .holdSeconds = 1.5f, .fadeSeconds = 1}) {}
 
   Ref<SceneObject> lastTrigger;  ///< Inactive until `ActiveRun`, as he passes it on the way out.

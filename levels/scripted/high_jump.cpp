@@ -5,7 +5,7 @@ namespace Taluvex {
 void LevelTwoTest::SecondSequence() {
   ChangeAnimation("Run", "Jump");
   SetCameraPriorities({1, 2});
-  BlendToStandstill(1.5f);
+  BlendToStandstill(kSlowDownSeconds);
 }
 
 void LevelTwoTest::ThirdSequence() {

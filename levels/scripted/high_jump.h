@@ -7,6 +7,8 @@ namespace Taluvex {
 /// A jump in which the legs and the head are posed, and whose animation comes back with the run.
 class LevelTwoTest final : public ScriptedStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   LevelTwoTest() : ScriptedStunt({.limbs = kLegsAndHead, .holdSeconds = 0.85f, .fadeSeconds = 1.5f}) {}
 
   void SecondSequence() override;

@@ -7,7 +7,7 @@ namespace Taluvex {
 void LevelOneTest::SecondSequence() {
   ChangeAnimation("Run", "Jump");
   SetCameraPriorities({1, 3, 2});
-  SlowToStandstill(3.5f);
+  SlowToStandstill(kSlowDownSeconds);
 }
 
 void LevelOneTest::ActivateJoints() {

@@ -8,6 +8,8 @@ namespace Taluvex {
 /// Continue leaves the camera alone: the scene calls `CameraMove` when it is time.
 class LevelEight final : public MidAirStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   LevelEight() : MidAirStunt({.limbs = kLegsAndHead, .holdSeconds = 2, .fadeSeconds = 2}) {}
 
   void SecondSequence() override;

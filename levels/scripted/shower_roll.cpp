@@ -22,7 +22,7 @@ void LevelFiveTest::RollAnimation() {
 
 void LevelFiveTest::JointSequence() {
   ActivateJoints();
-  CoastToStop(0.5f);
+  CoastToStop(kSlowDownSeconds);
 }
 
 void LevelFiveTest::ThirdSequence() {

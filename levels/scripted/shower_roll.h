@@ -8,6 +8,8 @@ namespace Taluvex {
 /// animation plays on.
 class LevelFiveTest final : public ScriptedStunt {
  public:
+  static constexpr float kSlowDownSeconds = 0.5f;  ///< From the stunt point to the standstill.
+
   LevelFiveTest() : ScriptedStunt({.limbs = kAllLimbs, .holdSeconds = 0.5f, .fadeSeconds = 2}) {}
 
   Ref<Animator> showerGirlAnimator;

@@ -29,7 +29,7 @@ void Level15::JumpOffTrampoline() {
 
 void Level15::SecondSequence() {
   SetCameraPriorities({1, 2});
-  SlowToStandstill(1.5f);
+  SlowToStandstill(kSlowDownSeconds);
 }
 
 void Level15::ThirdSequence() {

@@ -16,6 +16,8 @@ struct ColliderList {
 /// they jump down one after the other, and when he falls they are blown away.
 class Level15 final : public MidAirStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   Level15() : MidAirStunt({.limbs = kAllLimbs, .holdSeconds = 1, .fadeSeconds = 1}) {}
 
   Ref<VirtualCamera> vCam4;  ///< Takes over at the landing.

@@ -15,7 +15,7 @@ void LevelThreeTest::FirstSequence() {
 void LevelThreeTest::SecondSequence() {
   ChangeAnimation("Run", "Slide");
   SetCameraPriorities({1, 2, 0});
-  BlendToStandstill(1.5f, [this](float pace) { TruckSpeed(pace); });
+  BlendToStandstill(kSlowDownSeconds, [this](float pace) { TruckSpeed(pace); });
 }
 
 void LevelThreeTest::ThirdSequence() {

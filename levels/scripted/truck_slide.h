@@ -10,6 +10,8 @@ namespace Taluvex {
 /// The truck's arrival ends every tween, so a scene must not let it arrive before he is back at full speed.
 class LevelThreeTest final : public ScriptedStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   static constexpr float kTruckEndZ = -24.5f;
 
   Ref<Transform> truckTransform;

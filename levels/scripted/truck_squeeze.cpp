@@ -25,7 +25,7 @@ void LevelSix::FirstSequence() {
 
 void LevelSix::SecondSequence() {
   if (_isSucceed) return;
-  JumpIn({.coastSeconds = 2, .zoomFrom = 25, .zoomTo = 10, .zoomEase = Ease::InQuint},
+  JumpIn({.coastSeconds = kSlowDownSeconds, .zoomFrom = 25, .zoomTo = 10, .zoomEase = Ease::InQuint},
          [this](float pace) { TruckSpeed(pace); });
 }
 

@@ -11,6 +11,8 @@ namespace Taluvex {
 /// Once he has celebrated, the run, the stunt, Continue and the celebration do nothing more.
 class LevelSix final : public PincerStunt {
  public:
+  static constexpr float kSlowDownSeconds = 2;  ///< From the stunt point to the standstill.
+
   Ref<ParticleSystem> explosionParticle;
   // The crash tips the trucks about these unturned transforms, so they belong at their noses.
   Ref<Transform> truckTransOne;  ///< Comes from -z.

@@ -31,7 +31,7 @@ void Level10::FirstSequence() {
 }
 
 void Level10::SecondSequence() {
-  JumpIn({.coastSeconds = 1.5f, .zoomFrom = 5, .zoomTo = 3, .zoomEase = Ease::Linear},
+  JumpIn({.coastSeconds = kSlowDownSeconds, .zoomFrom = 5, .zoomTo = 3, .zoomEase = Ease::Linear},
          [this](float pace) { SetWaiterPace(pace); });
 }
 

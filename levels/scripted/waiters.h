@@ -9,6 +9,8 @@ namespace Taluvex {
 /// The stuntman jumps between two waiters, who walk towards each other with laden trays.
 class Level10 final : public PincerStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   static constexpr float kWaiterOneEndZ = -0.5f;
   static constexpr float kWaiterTwoEndZ = 1;
 

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -11,6 +13,7 @@
 #include "platform/engine/engine_state.h"
 #include "platform/engine/input.h"
 #include "platform/engine/timing.h"
+#include "platform/math/scalar.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/routine/routine_runner.h"
@@ -72,7 +75,16 @@ void Engine::Start(Application application) {
   EngineState<SceneLoader>().Start();
 }
 
-void Engine::Step(float seconds) {
+void Engine::Play(float seconds, const std::function<void()>& afterEachFrame) {
+  const float stretch = std::isfinite(seconds) ? std::clamp(seconds, 0.f, kLongestStretch) : 0;
+  const int steps = std::max(ToInt(std::ceil(stretch / kLongestStep - timing::kTolerance)), 1);
+  for (int step = 1; step <= steps; ++step) {
+    Step(stretch / steps, step == steps);
+    if (afterEachFrame) afterEachFrame();
+  }
+}
+
+void Engine::Step(float seconds, bool isDrawn) {
   World& world = EngineState<World>();
   RoutineRunner& routines = EngineState<RoutineRunner>();
 
@@ -88,7 +100,7 @@ void Engine::Step(float seconds) {
   world.RunLateFrameCalls();
   CameraDirector::DirectAll();
   ParticleSystem::AdvanceAll();
-  drawing.Raise();
+  if (isDrawn) drawing.Raise();
   routines.Resume(Wait::Phase::EndOfFrame);
   world.DestroyDoomed();
   EngineState<SceneLoader>().ApplyRequests();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/engine_state.h"
 #include "platform/math/scalar.h"
@@ -22,6 +23,7 @@ struct Clocks {
   double now = 0;
   double realNow = 0;
   double unsimulated = 0;  ///< Game time that no physics step has covered yet.
+  double lateness = 0;
   std::int64_t frame = 0;
   bool isInPhysicsStep = false;
 };
@@ -71,6 +73,16 @@ float PhysicsStep() {
 
 void SetPhysicsStep(float seconds) {
   State().physicsStep = seconds > kMinPhysicsStep ? seconds : kMinPhysicsStep;
+}
+
+double Lateness() {
+  return State().lateness;
+}
+
+LateBy::LateBy(double seconds) : _outer(std::exchange(State().lateness, std::max(seconds, 0.0))) {}
+
+LateBy::~LateBy() {
+  State().lateness = _outer;
 }
 
 void BeginFrame(float realSeconds) {

@@ -31,6 +31,22 @@ float PhysicsStep();
 /// Sets the game time that one physics step covers, a tenth of a millisecond at least.
 void SetPhysicsStep(float seconds);
 
+/// How long ago, in game time, the moment happened that is being handled: a frame notices a crossing only at
+/// its end, so what the crossing sets off counts from when it happened. It is 0 outside a `LateBy`.
+double Lateness();
+
+/// While it lives, tweens and timed waits that are started count as started `seconds` ago.
+class LateBy {
+ public:
+  explicit LateBy(double seconds);
+  ~LateBy();
+  LateBy(const LateBy&) = delete;
+  LateBy& operator=(const LateBy&) = delete;
+
+ private:
+  double _outer;
+};
+
 // For the frame loop.
 
 void BeginFrame(float realSeconds);

@@ -1,6 +1,5 @@
 #include "platform/routine/wait.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/engine/timing.h"
@@ -23,7 +22,7 @@ Wait EndOfFrame() {
 }
 
 Wait Seconds(double seconds) {
-  return {.frame = timing::Frame() + 1, .gameTime = timing::Now() + seconds};
+  return {.frame = timing::Frame() + 1, .gameTime = timing::Now() - timing::Lateness() + seconds};
 }
 
 Wait Milliseconds(double milliseconds) {
@@ -31,7 +30,7 @@ Wait Milliseconds(double milliseconds) {
 }
 
 Wait RealSeconds(double seconds) {
-  return {.frame = timing::Frame() + 1, .realTime = timing::RealNow() + seconds};
+  return {.frame = timing::Frame() + 1, .realTime = timing::RealNow() - timing::Lateness() + seconds};
 }
 
 Wait Until(std::function<bool()> condition) {

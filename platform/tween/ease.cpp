@@ -1,5 +1,7 @@
 #include "platform/tween/ease.h"
 
+#include <cmath>
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/easing.hpp>
 
@@ -29,4 +31,18 @@ float Eased(Ease ease, float share) {
     case Ease::OutElastic: return glm::elasticEaseOut(share);
   }
   return share;
+}
+
+float MeanEased(Ease ease, double from, double to) {
+  // Simpson's rule over a few strips is exact for the polynomial eases and close for the rest.
+  constexpr int kStrips = 8;
+  constexpr double kNarrowest = 1e-9;
+  const double width = to - from;
+  if (std::abs(width) < kNarrowest) return Eased(ease, static_cast<float>(to));
+  double sum = 0;
+  for (int strip = 0; strip <= kStrips; ++strip) {
+    const int weight = strip == 0 || strip == kStrips ? 1 : strip % 2 ? 4 : 2;
+    sum += weight * Eased(ease, static_cast<float>(from + width * strip / kStrips));
+  }
+  return static_cast<float>(sum / (3 * kStrips));
 }

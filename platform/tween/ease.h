@@ -26,3 +26,7 @@ enum class Ease : unsigned char {
 
 /// How far along an eased move is after `share` of its time: exactly 0 up to 0, and exactly 1 from 1 on.
 float Eased(Ease ease, float share);
+
+/// The mean of `Eased` over the shares from `from` to `to`: what a rate that follows the curve averages over
+/// that time, so that it times the time adds up to the area under the curve.
+float MeanEased(Ease ease, double from, double to);

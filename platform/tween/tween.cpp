@@ -35,7 +35,7 @@ Tween Tween::UseRealTime() const {
 }
 
 Tween Tween::SetTimeScale(float scale) const {
-  if (TweenBody* body = Body()) body->timeScale = scale > 0 ? scale : 0;
+  if (TweenBody* body = Body()) body->SetTimeScale(scale > 0 ? scale : 0);
   return *this;
 }
 
@@ -58,8 +58,13 @@ bool Tween::IsActive() const {
 }
 
 float Tween::ElapsedShare() const {
+  return ElapsedShareAfter(0);
+}
+
+float Tween::ElapsedShareAfter(float seconds) const {
   const TweenBody* body = Body();
-  return body && body->duration > 0 ? Clamp01(static_cast<float>(body->elapsed / body->TotalDuration())) : 0;
+  if (!body || body->duration == 0) return 0;
+  return Clamp01(static_cast<float>((body->elapsed + seconds * body->timeScale) / body->TotalDuration()));
 }
 
 Wait Tween::UntilEnded() const {
@@ -72,6 +77,29 @@ Wait Tween::UntilPlayed(float seconds) const {
 
 namespace tween {
 namespace {
+
+class RateBody final : public TweenBody {
+ public:
+  RateBody(Ref<Referable> target, float from, float to, float seconds, std::function<void(float)> apply)
+      : TweenBody(target, seconds),
+        _from(from),
+        _to(to),
+        _apply(std::move(apply)),
+        _share(ShareAt(elapsed)) {}
+
+ private:
+  void Apply(float progress) override { _apply(Lerp(_from, _to, progress)); }
+  float Progress(float share) override {
+    const double since = std::exchange(_share, share);
+    return share >= 1 ? 1 : MeanEased(ease, since, share);
+  }
+  double ShareAt(double time) const { return duration > 0 ? time / duration : 1; }
+
+  float _from;
+  float _to;
+  std::function<void(float)> _apply;
+  double _share;  ///< Of the time, at the last update.
+};
 
 template <class T>
 Tween TweenField(Ref<Referable> target, T& field, T to, float seconds) {
@@ -86,6 +114,10 @@ Tween Float(Ref<Referable> target, float from, float to, float seconds, std::fun
   return PlayFrom(
       target, seconds, [from] { return from; },
       [to, apply = std::move(apply)](float start, float progress) { apply(Lerp(start, to, progress)); });
+}
+
+Tween Rate(Ref<Referable> target, float from, float to, float seconds, std::function<void(float)> apply) {
+  return Play(std::make_unique<RateBody>(target, from, to, seconds, std::move(apply)));
 }
 
 Tween Field(Ref<Referable> target, float& field, float to, float seconds) {

@@ -47,6 +47,8 @@ class Tween {
   bool IsActive() const;
   /// The elapsed time over the duration, loops included; 0 once it has ended.
   float ElapsedShare() const;
+  /// What `ElapsedShare` will be once it has played `seconds` more at its present scale; 0 once it has ended.
+  float ElapsedShareAfter(float seconds) const;
 
   /// Until it has completed or been killed.
   Wait UntilEnded() const;
@@ -67,6 +69,11 @@ class Tween {
 namespace tween {
 
 Tween Float(Ref<Referable> target, float from, float to, float seconds, std::function<void(float)> apply);
+
+/// A float tween for a rate, such as a pace or a speed. Each update hears the rate's mean over the time that
+/// the update covers, so that the rate times the frame's time adds up to the same whatever the frames are;
+/// the last update hears the end value, which the rate keeps. It does not loop.
+Tween Rate(Ref<Referable> target, float from, float to, float seconds, std::function<void(float)> apply);
 
 /// From whatever `field`, a member of `target`, holds when the tween starts.
 Tween Field(Ref<Referable> target, float& field, float to, float seconds);

@@ -5,6 +5,9 @@
 
 #include "platform/engine/timing.h"
 
+TweenBody::TweenBody(Ref<Referable> target, float seconds)
+    : target(target), elapsed(timing::Lateness()), duration(seconds > 0 ? seconds : 0), timeScale(1) {}
+
 double TweenBody::TotalDuration() const {
   return passes < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * passes;
 }
@@ -15,11 +18,27 @@ TweenBody::Extras& TweenBody::MakeExtras() {
 }
 
 void TweenBody::Advance(float seconds) {
-  const double time = elapsed + seconds * timeScale;
+  _playedFrame = timing::Frame();
+  _playedSeconds = seconds;
+  PlayTo(elapsed + seconds * timeScale);
+}
+
+void TweenBody::SetTimeScale(float scale) {
+  const double time = elapsed + _playedSeconds * (scale - timeScale);
+  const bool isInSamePass =
+      passes == 1 || duration == 0 ||
+      std::floor(std::fmax(time, 0) / duration) >= std::floor(std::fmax(elapsed, 0) / duration);
+  if (_playedFrame == timing::Frame() && isStarted && !isEnded && isInSamePass) PlayTo(time);
+  timeScale = scale;
+}
+
+void TweenBody::PlayTo(double time) {
   const bool isAtEnd = time + timing::kTolerance >= TotalDuration();
   Show(time, isAtEnd);
   if (!isAtEnd || isEnded) return;
   End();
+  // What its end sets off counts from the moment that it ended, somewhere in this frame.
+  const timing::LateBy late((time - TotalDuration()) / (timeScale > 0 ? timeScale : 1));
   Notify(&Extras::onComplete);
 }
 
@@ -52,7 +71,7 @@ void TweenBody::Show(double time, bool isAtEnd) {
     share = static_cast<float>(time) / duration;
   }
   elapsed = time;
-  Apply(Eased(ease, share));
+  Apply(Progress(share));
 }
 
 float TweenBody::EnterPassAt(double time, bool isAtEnd) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ class TweenBody : public Referable {
     std::function<void()> onComplete;
   };
 
-  TweenBody(Ref<Referable> target, float seconds) : target(target), duration(seconds > 0 ? seconds : 0) {}
+  /// One that is made while a `timing::LateBy` lives begins that far into its play.
+  TweenBody(Ref<Referable> target, float seconds);
 
   bool IsActive() const { return !isEnded && target; }
   /// The seconds of all passes together; infinite for an endless tween.
@@ -26,6 +28,10 @@ class TweenBody : public Referable {
 
   /// Plays on by `seconds`, and ends the tween if that completes it.
   void Advance(float seconds);
+  /// A new scale counts for the whole of the frame in which it is set, also when the tween has already
+  /// played that frame, so that the order in which tweens play decides nothing. It does not take a looping
+  /// tween back over the start of a pass.
+  void SetTimeScale(float scale);
   /// Ends it where it is.
   virtual void End() { isEnded = true; }
 
@@ -37,9 +43,9 @@ class TweenBody : public Referable {
   void Rewind();
 
   Ref<Referable> target;
-  double elapsed = 0;  ///< Negative while it is rewound.
-  float duration;      ///< Seconds of one pass.
-  float timeScale = 1;
+  double elapsed;   ///< Negative while it is rewound.
+  float duration;   ///< Seconds of one pass.
+  float timeScale;  ///< Set it with `SetTimeScale`.
   int passes = 1;
   LoopStyle loop = LoopStyle::Restart;
   Ease ease = Ease::OutQuad;
@@ -53,17 +59,23 @@ class TweenBody : public Referable {
   virtual void Begin() {}
   /// `progress` is 0 at the start and 1 at the end; some eases overshoot.
   virtual void Apply(float progress) = 0;
+  /// The progress that `Apply` is given when the pass has reached `share` of its time.
+  virtual float Progress(float share) { return Eased(ease, share); }
   /// Goes back to before the start.
   virtual void Undo() { Apply(0); }
   /// Called when a loop has gone past the end of a pass, which may fall between two updates.
   virtual void FinishPass(bool /*wasBackwards*/) {}
 
  private:
+  void PlayTo(double time);
   void Show(double time, bool isAtEnd);
   /// Takes a looping tween to the pass that `time` lies in, and gives its share of it before easing.
   float EnterPassAt(double time, bool isAtEnd);
   bool RunsBackwardsIn(double pass) const;
   void Notify(std::function<void()> Extras::*callback) const;
+
+  std::int64_t _playedFrame = -1;  ///< The last frame in which it played.
+  float _playedSeconds = 0;        ///< What it played then, before its scale.
 };
 
 /// Hands `body` to the engine to play.

@@ -14,5 +14,5 @@ float FramePacer::AwaitFrame(int framesPerSecond) {
 
   const Clock::time_point now = Clock::now();
   const std::chrono::duration<float> elapsed = now - std::exchange(_lastFrame, now);
-  return std::min(elapsed.count(), kLongestStep);
+  return elapsed.count();
 }

@@ -62,7 +62,7 @@ void RunLoop(Engine& engine, SDL_Window* window) {
     SDL_PumpEvents();
     MeasureScreen(window);
     for (SDL_Event event; SDL_PollEvent(&event);) events.Handle(event, SizeInPoints(window));
-    if (!events.IsPaused()) engine.Step(seconds);
+    if (!events.IsPaused()) engine.Play(seconds);
   }
 }
 

@@ -55,6 +55,16 @@ TEST_F(PlaytestTest, ItReportsTheRingAndTheLimbTipOfEachHandleOnScreen) {
   EXPECT_THAT(output, HasSubstr(R"("handles":[])"));
 }
 
+TEST_F(PlaytestTest, ItSaysWhatItTakesAndReportsWhereHeStoodWhenTheHandlesAppeared) {
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_THAT(output, HasSubstr("--hitches S:T      that share S of frames lasts T seconds"));
+
+  EXPECT_EQ(Run(TakeFile("wait start") + " --scene jump"), 0);
+  EXPECT_THAT(output, HasSubstr(R"("standstill":null)"));
+  EXPECT_EQ(Run(TakeFile("wait start\ntap\nwait handles") + " --scene jump --hitches 0.2:0.1 --seed 7"), 0);
+  EXPECT_THAT(output, HasSubstr(R"("standstill":12.)"));
+}
+
 TEST_F(PlaytestTest, ItsExitStatusTellsBeingStuckFromBadInput) {
   const struct {
     const char* steps;
@@ -72,6 +82,9 @@ TEST_F(PlaytestTest, ItsExitStatusTellsBeingStuckFromBadInput) {
       {"", "--size 540", 2, "no size"},
       {"", "--fps 0", 2, "no whole number"},
       {"", "--shots", 2, "usage"},
+      {"", "--hitches 0.1", 2, "no share and length"},
+      {"", "--hitches 2:0.1", 2, "share of hitches"},
+      {"", "--hitches 0.1:0", 2, "more than 0 s"},
   };
   for (const auto& [steps, arguments, status, reason] : cases) {
     EXPECT_EQ(Run(TakeFile(steps) + " " + arguments), status) << steps << arguments;

@@ -70,6 +70,16 @@ TEST_P(TakesTest, TheUntouchedPoseFallsOnEveryScreen) {
   ExpectOutcomeOnEveryScreen(Failing(), "fail");
 }
 
+TEST_P(TakesTest, BothTakesKeepTheirOutcomesOnABusyMachine) {
+  hitchShare = 0.05f;
+  for (const std::uint32_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(fmt::format("hitches picked by seed {}", seed));
+    hitchSeed = seed;
+    ExpectOutcome(Passing(), "complete");
+    ExpectOutcome(Failing(), "fail");
+  }
+}
+
 TEST_P(TakesTest, ThePassingPoseHasRoomToSpare) {
   for (const float factor : {0.85f, 1.15f}) {
     SCOPED_TRACE(fmt::format("drags scaled by {}", factor));

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/kit/set/cue.h"
 #include "game/hud/ui_manager.h"
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
@@ -93,6 +94,7 @@ class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings
   void ReachContinue() {
     RunToTheSlowDown();
     for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+    for (const auto& cue : scenes::FindAll<kit::Cue>()) cue->SetEnabled(false);
     RunSeconds(4);
     _level->ActivateButton();
     Do("wait continue\nclick continue");
@@ -209,6 +211,7 @@ class CameraWorkTest : public LevelTest, public testing::WithParamInterface<Came
     _level = scenes::Find<StuntScript>();
     Do("tap\nwait handles");
     for (const auto& trigger : scenes::FindAll<GenericTrigger>()) trigger->SetEnabled(false);
+    for (const auto& cue : scenes::FindAll<kit::Cue>()) cue->SetEnabled(false);
   }
 
   /// In the order of `Priorities`.

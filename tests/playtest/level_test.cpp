@@ -11,7 +11,11 @@ void LevelTest::Open(const std::string& name) {
 }
 
 void LevelTest::Do(const playtest::Take& take) {
-  playtest::Player(*engine, frameSeconds).Perform(take);
+  const playtest::Clock clock{.frameSeconds = frameSeconds,
+                              .hitchShare = hitchShare,
+                              .hitchSeconds = Engine::kLongestStretch,
+                              .seed = hitchSeed};
+  playtest::Player(*engine, clock).Perform(take);
 }
 
 void LevelTest::PlayToContinue(const std::string& file) {

@@ -27,6 +27,10 @@ class LevelTest : public EngineTest {
   /// The names of the level scenes in playing order.
   static std::vector<std::string> LevelNames();
 
+  /// `Do` plays frames of `frameSeconds`, and this share of them lasts 0.1 s, as on a busy machine.
+  float hitchShare = 0;
+  std::uint32_t hitchSeed = 1;  ///< Picks which frames are hitches.
+
   /// The virtual camera that the picture follows.
   static Ref<VirtualCamera> LiveCamera();
   /// Runs two frames, and tells whether `wheel` turned in them.

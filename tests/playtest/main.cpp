@@ -34,13 +34,15 @@ nlohmann::ordered_json HandlesReport() {
   return handles;
 }
 
-void PrintReport(int errors) {
-  nlohmann::ordered_json report{{"scene", scenes::Active().name},
-                                {"outcomes", Outcomes()},
-                                {"errors", errors},
-                                {"frames", timing::Frame()},
-                                {"hash", HashOfTransforms()}};
-  report["handles"] = HandlesReport();
+void PrintReport(int errors, const Player& player) {
+  const nlohmann::ordered_json report{
+      {"scene", scenes::Active().name},
+      {"outcomes", Outcomes()},
+      {"errors", errors},
+      {"frames", timing::Frame()},
+      {"hash", HashOfTransforms()},
+      {"standstill", player.standstill ? nlohmann::json(*player.standstill) : nullptr},
+      {"handles", HandlesReport()}};
   fmt::print("{}\n", report.dump());
 }
 
@@ -57,11 +59,11 @@ ExitStatus Play(const Options& options) {
   const TemporaryFolder freshInstall;
   Engine engine({.screenSize = options.screenSize,
                  .dataFolder = options.dataFolder.empty() ? freshInstall.Path() : options.dataFolder,
-                 .randomSeed = options.seed,
+                 .randomSeed = options.clock.seed,
                  .console = countErrors});
   StartGame(engine, options.scene);
 
-  Player player(engine, 1 / options.framesPerSecond);
+  Player player(engine, options.clock);
   player.shotFolder = options.shotFolder;
   ExitStatus status = kDone;
   try {
@@ -69,7 +71,7 @@ ExitStatus Play(const Options& options) {
   } catch (const Stuck& error) {
     status = Complain(error, kStuck);
   }
-  PrintReport(errors);
+  PrintReport(errors, player);
   return status;
 }
 
@@ -80,6 +82,7 @@ int main(int argumentCount, char** arguments) {
   using namespace playtest;
   try {
     const Options options = Options::Parse({arguments + 1, arguments + argumentCount});
+    if (options.showsHelp) return fmt::print("{}", Options::Help()), kDone;
     return options.listsScenes ? ListScenes() : Play(options);
   } catch (const std::exception& error) {
     return Complain(error, kBadInput);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/vector.h"
+#include "tests/playtest/player.h"
 
 namespace playtest {
 
@@ -12,15 +12,17 @@ namespace playtest {
 struct Options {
   /// Throws `BadInput`.
   static Options Parse(const std::vector<std::string>& arguments);
+  /// What `--help` prints.
+  static std::string Help();
 
   bool listsScenes = false;
+  bool showsHelp = false;
   std::string take;
   std::string scene;
   std::string dataFolder;
   std::string shotFolder;
-  float framesPerSecond = 30;
   Vec2 screenSize{540, 960};
-  std::uint32_t seed = 1;
+  Clock clock;
 };
 
 }  // namespace playtest

@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "tests/playtest/sights.h"
+#include "tests/playtest/standstill.h"
 
 namespace playtest {
 namespace {
@@ -61,12 +62,12 @@ void Player::Perform(const Take& take) {
 }
 
 void Player::Do(const Pause& pause) {
-  for (int left = FramesIn(pause.seconds); left > 0; --left) RunFrame();
+  RunFor(pause.seconds);
 }
 
 void Player::Do(const WaitFor& wait) {
-  for (int left = FramesIn(kPatienceSeconds); !IsFullyShown(wait.sight); --left) {
-    if (left == 0) throw Stuck(fmt::format("gave up after {} s", kPatienceSeconds));
+  for (const double patience = _played + kPatienceSeconds; !IsFullyShown(wait.sight);) {
+    if (_played >= patience) throw Stuck(fmt::format("gave up after {} s", kPatienceSeconds));
     RunFrame();
   }
   // A scene that has just been built has not been shown yet.
@@ -108,8 +109,22 @@ void Player::TapPixel(Vec2 pixel) {
   RunFrame();
 }
 
+void Player::RunFrame() {
+  const bool isHitch = std::uniform_real_distribution<float>()(_hitches) < _clock.hitchShare;
+  const float seconds = isHitch ? _clock.hitchSeconds : _clock.frameSeconds;
+  _engine.Play(seconds, [this] {
+    if (!standstill && IsFullyShown(Sight::Handles)) standstill = DistanceAlongPath();
+  });
+  _played += std::min(seconds, Engine::kLongestStretch);
+}
+
+void Player::RunFor(double seconds) {
+  // To the nearest frame, as a count of plain frames would.
+  for (const double end = _played + seconds - _clock.frameSeconds / 2; _played < end;) RunFrame();
+}
+
 int Player::FramesIn(float seconds) const {
-  return ToInt(std::round(seconds / _frameSeconds));
+  return ToInt(std::round(seconds / _clock.frameSeconds));
 }
 
 }  // namespace playtest

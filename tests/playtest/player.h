@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -17,15 +20,26 @@ struct Stuck : std::runtime_error {
 /// playing order is loaded by name; an empty name leaves the stored place as it is. Throws `BadInput`.
 void StartGame(Engine& engine, const std::string& name);
 
-/// Performs takes on a running game with a fixed clock, acting only through the pointer.
+/// How long the frames last. A share of them may be hitches, which `seed` picks.
+struct Clock {
+  float frameSeconds = 1 / 30.f;
+  float hitchShare = 0;
+  float hitchSeconds = 0;
+  std::uint32_t seed = 1;
+};
+
+/// Performs takes on a running game, acting only through the pointer.
 class Player {
  public:
-  Player(Engine& engine, float frameSeconds) : _engine(engine), _frameSeconds(frameSeconds) {}
+  Player(Engine& engine, Clock clock) : _engine(engine), _clock(clock), _hitches(clock.seed) {}
 
   /// Throws `Stuck`.
   void Perform(const Take& take);
 
   std::string shotFolder;  ///< Shots are skipped while it is empty.
+  /// His distance along his path, in metres, at the end of the first frame, also of those that a hitch is cut
+  /// into, in which the handles are up.
+  std::optional<float> standstill;
 
  private:
   void Do(const Pause& pause);
@@ -36,11 +50,16 @@ class Player {
   void Do(const Shot& shot);
 
   void TapPixel(Vec2 pixel);
-  void RunFrame() { _engine.Step(_frameSeconds); }
+  /// Plays one frame as the window's loop would.
+  void RunFrame();
+  /// Plays frames until about `seconds` have passed.
+  void RunFor(double seconds);
   int FramesIn(float seconds) const;
 
   Engine& _engine;
-  float _frameSeconds;
+  Clock _clock;
+  std::minstd_rand _hitches;
+  double _played = 0;  ///< Seconds.
 };
 
 }  // namespace playtest

@@ -6,7 +6,6 @@
 #include "content/kit/set/second_grab_nudge.h"
 #include "game/progress/game_manager.h"
 #include "platform/cameras/camera_director.h"
-#include "platform/engine/timing.h"
 #include "platform/particles/stock_effects.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -17,24 +16,6 @@ namespace kit {
 namespace {
 
 using namespace Taluvex;
-
-/// Cues and the probe that sets them off meet on a layer of their own.
-constexpr int kCueLayer = 9;
-constexpr float kProbeRadius = 0.05f;
-
-/// The event of one cue, without the object that its trigger passes along.
-struct Cue final : Component {
-  void Fire() { reached.Raise(); }
-
-  Event<> reached;
-};
-
-/// Keeps its object as far ahead of its parent as that travels in one frame.
-struct FrameAhead final : Component {
-  void OnFrame() override { transform().SetLocalPosition(kForward * (speed * timing::Delta())); }
-
-  float speed = 0;
-};
 
 void AddCamera(Scene& scene) {
   const Ref<SceneObject> camera = scene.Create("Main Camera");
@@ -73,7 +54,6 @@ Set::Set(Scene& scene, SetSettings settings)
   scene.Create("Environment")->Add<Environment>(settings.atmosphere);
   AddCamera(scene);
   physics::SetTouchedLayers(kHandleLayer, 0);
-  physics::SetTouchedLayers(kCueLayer, layers::MaskOf(kCueLayer));
 
   posing->object().Add<SecondGrabNudge>(posing, hud);
   posing->leftObject = hud.leftArrow;
@@ -96,17 +76,9 @@ SceneObject& Set::BringOnStuntman(const Role& role) {
 }
 
 void Set::AddCueProbe() {
-  _cueProbe = carrier->object().CreateChild("Stuntman");
-  _cueProbe->tag = kCarrierTag;
-  _cueProbe->layer = kCueLayer;
-  _cueProbe->Add<SphereCollider>(kProbeRadius);
-  HeldBody(*_cueProbe, 1);
+  _cueProbe = carrier->object().CreateChild("Cue probe")->Add<CueProbe>();
   // In many levels the carrier travels on without him.
-  OnFall().Add(_cueProbe, &SceneObject::SetActive, false);
-}
-
-void Set::CueAFrameEarly() {
-  _cueProbe->Add<FrameAhead>()->speed = _speed;
+  OnFall().Add(Ref(&_cueProbe->object()), &SceneObject::SetActive, false);
 }
 
 void Set::FillRig(Rig& rig, const Limbs& handles) {
@@ -173,14 +145,10 @@ void Set::CelebrateAtFinish() {
 }
 
 Event<>& Set::CueAt(float distance) {
-  // Deeper than he runs in the longest frame, even at the doubled speed of a second click on Continue.
-  const Vec3 size{3, 3, 2};
   const Ref<SceneObject> gate = scene.Create("Cue", path->PointAt(distance));
-  gate->layer = kCueLayer;
   gate->transform().SetRotation(path->RotationAt(distance));
-  const auto volume = Solid(*gate, shape::Box{.at = {0, 0, size.z / 2 + kProbeRadius}, .size = size});
   const Ref<Cue> cue = gate->Add<Cue>();
-  MakeTrigger(*volume, kCarrierTag)->onTriggerEnterCallback.Add(cue, &Cue::Fire);
+  _cueProbe->cues.push_back(cue);
   return cue->reached;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/kit/figure/figure.h"
 #include "content/kit/hud/hud.h"
+#include "content/kit/set/cue.h"
 #include "content/kit/set/prop.h"
 #include "content/kit/set/referee.h"
 #include "game/posing/effector_manager.h"
@@ -72,8 +73,9 @@ class Set {
   /// The part of him that cameras follow, on his feet or fallen.
   Ref<Transform> Hips() const { return stuntman.bones[HumanBone::Hips]; }
 
-  // Cues are triggers that his carrier sets off, once, and not after a fall. Their places are z coordinates
-  // on a path that heads along z, or else points near the path.
+  // Cues are gates that his carrier sets off, once, and not after a fall; what a cue sets off counts from the
+  // moment that he crossed it. Their places are z coordinates on a path that heads along z, or else points
+  // near the path.
 
   Event<>& OnReach(float z) { return OnReach(PointAtZ(z)); }
   Event<>& OnReach(Vec3 point) { return CueAt(path->ClosestDistance(point)); }
@@ -83,10 +85,6 @@ class Set {
   /// The cue that wins the stunt, with confetti. No hazard counts after it.
   Event<>& OnFinish(float z) { return OnFinish(PointAtZ(z)); }
   Event<>& OnFinish(Vec3 point);
-
-  /// Sets off every cue one frame's run early. A tweened hazard freezes about a frame after its cue, and on a
-  /// slow device would otherwise come that much too close.
-  void CueAFrameEarly();
 
   /// Makes him turn to the camera when he has won, for a level whose last camera is behind him.
   void TurnToCameraAtFinish();
@@ -135,7 +133,6 @@ class Set {
 
  private:
   static constexpr const char* kBodyTag = "Player";
-  static constexpr const char* kCarrierTag = "Carrier";
 
   static Ref<Taluvex::GenericTrigger> MakeTrigger(Collider& volume, std::string tag);
 
@@ -148,7 +145,7 @@ class Set {
   Vec3 PointAtZ(float z) const;
 
   float _speed = 0;
-  Ref<SceneObject> _cueProbe;
+  Ref<CueProbe> _cueProbe;
   Ref<Template> _impact;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hud/ui_manager.h"
+#include "platform/engine/timing.h"
 #include "platform/render/camera.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -34,7 +35,10 @@ void PoseStunt::SlowDownAnimation(float pace) {
 }
 
 Routine PoseStunt::DelayActiveJoints() {
+  const double due = timing::Now() - timing::Lateness() + _pattern.jointDelay;
   co_await Seconds(_pattern.jointDelay);
+  // The handles pop up from the moment that the delay ran out, which lies somewhere in this frame.
+  const timing::LateBy late(timing::Now() - due);
   Body().MoveTargetsToBones(kAllLimbs);
   for (const Limb limb : _pattern.limbs) ActivateLimb(limb);
 }

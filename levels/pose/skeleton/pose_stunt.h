@@ -23,6 +23,8 @@ class PoseStunt : public WithStage<StuntScript> {
   /// Hides the handles and Continue, and schedules the pose's fade.
   void DeactivateHitBox();
 
+  /// From the stunt point to the standstill.
+  float SlowDownSeconds() const { return _pattern.slowSeconds; }
   /// The limbs whose handles appear at the standstill.
   const Limbs& PosedLimbs() const { return _pattern.limbs; }
   const Limbs& LimbsWithHandles() const final { return kAllLimbs; }

@@ -12,7 +12,7 @@ void GrannyStunt::OnFirstTap() {
 void GrannyStunt::SecondSequence() {
   if (std::exchange(_isCalledOnce, true)) return;
   BeginStunt();
-  SlowToStandstill(1.5f, [this](float pace) { SlowGranny(pace); });
+  SlowToStandstill(kSlowDownSeconds, [this](float pace) { SlowGranny(pace); });
 }
 
 void GrannyStunt::RagdollControl(bool activate) {

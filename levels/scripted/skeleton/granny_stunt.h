@@ -9,6 +9,8 @@ namespace Taluvex {
 /// The arms and legs are posed, and the slow-down and the fall each happen only once.
 class GrannyStunt : public ScriptedStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   Ref<Animator> grannyAnimator;
   Ref<TargetGroup> successTarget;  ///< What the camera takes in after a fall.
 

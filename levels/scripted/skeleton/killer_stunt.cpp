@@ -5,7 +5,7 @@ namespace Taluvex {
 void KillerStunt::FreezeIn(std::string_view move) {
   ChangeAnimation("Run", move);
   SetCameraPriorities({1, 2, 0});
-  BlendToStandstill(1.5f, HazardPace());
+  BlendToStandstill(kSlowDownSeconds, HazardPace());
 }
 
 void KillerStunt::Thaw(float seconds) {

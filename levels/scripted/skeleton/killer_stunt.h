@@ -7,6 +7,8 @@ namespace Taluvex {
 /// A stunt against a killer on a moving hazard, which freezes with the stuntman while he is posed.
 class KillerStunt : public ScriptedStunt {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   Ref<Transform> killerTransform;
   Colliders killerColliders;  ///< The killer's ragdoll; entry 0 is the body that is pushed.
 

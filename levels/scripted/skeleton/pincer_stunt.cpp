@@ -20,7 +20,7 @@ void PincerStunt::JumpIn(const Approach& approach, PaceListener hazards) {
   tween::Float(this, approach.zoomFrom, approach.zoomTo, 0.5f, [this](float distance) {
     vCam1->distance = distance;
   }).SetEase(approach.zoomEase);
-  SlowAction(1.5f, std::move(hazards));
+  SlowAction(kHazardsSlowDownSeconds, std::move(hazards));
 }
 
 void PincerStunt::ThirdSequence() {

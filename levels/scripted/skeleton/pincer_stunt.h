@@ -9,6 +9,9 @@ namespace Taluvex {
 /// A fall ends no tween: the hazards carry on until the level is failed.
 class PincerStunt : public ScriptedStunt {
  public:
+  /// From the jump to the standstill of the hazards and of his animation; his run's is the level's.
+  static constexpr float kHazardsSlowDownSeconds = 1.5f;
+
   void ActiveRun() override;
   void RagdollControl(bool activate) override;
   /// Pushes him along the obstacle's up axis, and by a random few metres a second towards -x.

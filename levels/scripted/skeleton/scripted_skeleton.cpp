@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hud/ui_manager.h"
+#include "platform/engine/timing.h"
 
 namespace Taluvex {
 namespace {
@@ -16,7 +17,8 @@ constexpr float kShareUntilHandles = 0.75f;
 void ScriptedSkeleton::OnFrame() {
   StuntScript::OnFrame();
   if (isRunningOn) UpdateDistance(RunOnSpeed());
-  if (_awaitedSlowDown.ElapsedShare() >= kShareUntilHandles) {
+  // Before the tweens play, so that the handles pop up in the very frame that reaches their moment.
+  if (_awaitedSlowDown.ElapsedShareAfter(timing::Delta()) >= kShareUntilHandles) {
     _awaitedSlowDown = {};
     ActivateJoints();
   }

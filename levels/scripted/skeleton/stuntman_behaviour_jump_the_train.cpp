@@ -13,7 +13,7 @@ void StuntmanBehaviourJumpTheTrain::FirstSequence() {
 void StuntmanBehaviourJumpTheTrain::SecondSequence() {
   animator->SetBool("Run", false);
   SetCameraPriorities({1, 2, 0});
-  BlendToStandstill(1.5f);
+  BlendToStandstill(kSlowDownSeconds);
   OnSecondSequenceEvent.Raise();
 }
 

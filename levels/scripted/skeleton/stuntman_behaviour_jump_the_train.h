@@ -8,6 +8,8 @@ namespace ostaryn {
 /// `BaseClassForLevel` beside it can drive the scenery. He turns with the path only at full speed.
 class StuntmanBehaviourJumpTheTrain : public Taluvex::ScriptedSkeleton {
  public:
+  static constexpr float kSlowDownSeconds = 1.5f;  ///< From the stunt point to the standstill.
+
   StuntmanBehaviourJumpTheTrain()
       : ScriptedSkeleton({.limbs = Taluvex::kBothLegs, .holdSeconds = 1.5f, .fadeSeconds = 1.25f}) {}
 

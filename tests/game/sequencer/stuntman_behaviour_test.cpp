@@ -74,9 +74,9 @@ TEST_F(StuntmanBehaviourTest, TheStandstillOpensTheEnabledLimbsAndContinueFollow
   Stage({kPosing, {}});
   EXPECT_EQ(stunt->_effectorManagerReference->images.size(), 2u);
   Tap();
-  RunSeconds(1.9f);
+  RunSeconds(1.8f);
   EXPECT_FALSE(stunt->IsJointsManupulated);
-  RunSeconds(0.7f);
+  RunSeconds(0.8f);
   EXPECT_TRUE(stunt->IsJointsManupulated);
   EXPECT_NEAR(Distance(), 2, 0.1f);
   EXPECT_EQ(stunt->AnimatorReference()->speed, 0);
@@ -90,6 +90,21 @@ TEST_F(StuntmanBehaviourTest, TheStandstillOpensTheEnabledLimbsAndContinueFollow
   EXPECT_EQ(ButtonScale(), 0);
   RunSeconds(1.2f);
   EXPECT_EQ(ButtonScale(), 1);
+}
+
+TEST_F(StuntmanBehaviourTest, TheLimbsOpenOnceInTheFirstUpdateThatBringsThePaceToZeroAndNotAtTheBlendsEnd) {
+  Stage({{._enableTimeBlend = true, ._durationForBlending = 4, ._activateJoints = true}, {}});
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return stunt->IsJointsManupulated; }));
+  ASSERT_FALSE(diary->slowDown.empty());
+  EXPECT_EQ(diary->slowDown.back().second, 0);
+  EXPECT_GT(diary->slowDown.end()[-2].second, 0);
+  // The quintic curve rounds to 0 more than a tenth of a second before its end.
+  EXPECT_LT(diary->slowDown.size() * frameSeconds, 4 - 0.1f);
+
+  stunt->DeactivateJoints();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(stunt->IsJointsManupulated);
 }
 
 TEST_F(StuntmanBehaviourTest, ContinueAndTheNextCueEndAStepOnceAndTheNextStepClosesTheLimbs) {

@@ -49,7 +49,7 @@ TEST_F(TruckSqueezeTest, AFallStopsHimAtOnceButTheWheelsOnlyWithTheFail) {
 TEST_F(TruckSqueezeTest, ANearMissIsThrownOutBeyondTheTrucks) {
   Open("truck_squeeze");
   Do("tap\nwait handles\n"
-     "drag left_arm 0.07 0\ndrag right_arm -0.07 0\ndrag left_leg 0.06 0\ndrag right_leg -0.06 0\n"
+     "drag left_arm 0.06 0\ndrag right_arm -0.06 0\ndrag left_leg 0.05 0\ndrag right_leg -0.05 0\n"
      "wait continue\nclick continue\nwait panel");
   EXPECT_EQ(playtest::Outcomes(), Lines{"fail"});
   EXPECT_GT(Level().colliders.at(0)->transform().Position().x, 2);

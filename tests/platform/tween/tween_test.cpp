@@ -41,6 +41,47 @@ TEST_F(TweenTest, TimeScalesMultiplyButDelayedCallsIgnoreTheEngines) {
   EXPECT_EQ(TakeInfo(), Lines{"called"});
 }
 
+TEST_F(TweenTest, ARateAddsUpToTheAreaUnderItsCurveOnAnyClockAndKeepsItsEndValue) {
+  // The area under a quintic ease-out from 1 to 0 is a sixth of its time.
+  for (const float frame : {1 / 120.f, 1 / 30.f, 0.1f, 0.35f}) {
+    SCOPED_TRACE(frame);
+    frameSeconds = frame;
+    float covered = 0;
+    float last = -1;
+    tween::Rate(box, 1, 0, 1.5f, [&](float pace) {
+      covered += pace * timing::Delta();
+      last = pace;
+    }).SetEase(Ease::OutQuint);
+    RunSeconds(2);
+    EXPECT_NEAR(covered, 1.5f / 6, 1e-4f);
+    EXPECT_EQ(last, 0);
+  }
+}
+
+TEST_F(TweenTest, ATimeScaleSetLateInAFrameCountsForTheWholeOfIt) {
+  const Tween early = tween::MoveX(box, 1, 1).SetEase(Ease::Linear);
+  tween::Float(box, 0, 1, 1, [&](float) { early.SetTimeScale(0.5f); });
+  Ref<Transform> other = SceneObject::Create("Other")->transform();
+  tween::Float(box, 0, 1, 1,
+               [&](float) { tween::WithId("late", [](Tween late) { late.SetTimeScale(0.5f); }); });
+  tween::MoveX(other, 1, 1).SetEase(Ease::Linear).SetId("late");
+  RunSeconds(0.5f);
+  EXPECT_NEAR(X(), 0.25f, 1e-4f);
+  EXPECT_NEAR(other->Position().x, 0.25f, 1e-4f);
+}
+
+TEST_F(TweenTest, WhatALateMomentStartsCountsFromThatMoment) {
+  {
+    const timing::LateBy late(0.25);
+    tween::MoveX(box, 1, 1).SetEase(Ease::Linear);
+    tween::DelayedCall(box, 0.5f, [] { console::Info("called"); });
+  }
+  RunSeconds(0.26f);
+  EXPECT_EQ(TakeInfo(), Lines{"called"});
+  EXPECT_NEAR(X(), 0.26f + 0.25f, 1e-4f);
+  EXPECT_EQ(timing::Lateness(), 0);
+}
+
 TEST_F(TweenTest, LoopsRestartOrRunBack) {
   tween::MoveX(box, 1, 1).SetEase(Ease::Linear).SetLoops(2, LoopStyle::Yoyo);
   tween::RotateBy(box, {180, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever);

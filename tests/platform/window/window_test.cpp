@@ -99,9 +99,10 @@ TEST_F(WindowTest, ClosingAndSignalsQuitCleanly) {
   }
 }
 
-TEST_F(WindowTest, AStalledFrameCoversNoMoreThanTheLongestStep) {
+TEST_F(WindowTest, AStallIsPlayedAsTheLongestStretchInStepsOfTheLongestStep) {
   Run("offscreen", [] { timing::Frame() == 1 ? SDL_Delay(150) : void(std::raise(SIGTERM)); });
-  EXPECT_EQ(timing::RealDelta(), FramePacer::kLongestStep);
+  EXPECT_EQ(timing::Frame(), 4);
+  EXPECT_FLOAT_EQ(timing::RealDelta(), Engine::kLongestStretch / 3);
 }
 
 TEST_F(WindowTest, WithoutADisplayOrOpenGlItSaysSoAndNeverStartsTheGame) {
