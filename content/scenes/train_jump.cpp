@@ -109,16 +109,16 @@ void WireFall(Set& set, Ref<Controller> stunt, Ref<Animator> timetable) {
   // The driver does not pull out with a stuntman on the line.
   set.OnFall().Add(timetable, &Component::SetEnabled, false);
   // The camera rises as it follows him down, so as not to end up on the platform beside him.
-  SwingOn(set.OnFall(), stunt->vCam2, {.yaw = -96, .pitch = 26, .distance = 6.6f, .offset = {0, 0.2f, 0}});
+  SwingOn(set.OnFall(), stunt->_vCam2, {.yaw = -96, .pitch = 26, .distance = 6.6f, .offset = {0, 0.2f, 0}});
 }
 
 void PlaceCameras(Set& set, Controller& stunt) {
-  stunt.vCam1 = set.Film({.priority = 3, .yaw = -24, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1}});
+  stunt._vCam1 = set.Film({.priority = 3, .yaw = -24, .pitch = 14, .distance = 9, .offset = {0, 0.1f, 1}});
   // A little ahead of the locomotive, so that he shows against the far trees rather than the cab, and a
   // little above the funnel, so that its mouth opens on his line.
-  stunt.vCam2 = set.Film({.yaw = -104, .pitch = 10, .distance = 7.5f, .offset = {0, -0.4f, 0.3f}});
-  stunt.vCam2->damping = 0.1f;
-  stunt.vCam3 = set.Film({.yaw = -155, .pitch = 12, .distance = 7.5f, .offset = {0, 0.3f, 0}});
+  stunt._vCam2 = set.Film({.yaw = -104, .pitch = 10, .distance = 7.5f, .offset = {0, -0.4f, 0.3f}});
+  stunt._vCam2->damping = 0.1f;
+  stunt._vCam3 = set.Film({.yaw = -155, .pitch = 12, .distance = 7.5f, .offset = {0, 0.3f, 0}});
 }
 
 }  // namespace

@@ -21,6 +21,33 @@ void Rig::SetWeights(std::span<const Limb> limbs, float weight) const {
   for (const Limb limb : limbs) Constraint(limb).weight = weight;
 }
 
+RigFields Rig::Fields() {
+  return {leftLegObject, rightLegObject, leftArmObject, rightArmObject, headObject, leftFoot,
+          rightFoot,     leftHand,       rightHand,     head,           hitBoxs,    colliders};
+}
+
+const RigFields& RigFields::operator=(const RigFields& other) const {
+  leftLegObject = other.leftLegObject;
+  rightLegObject = other.rightLegObject;
+  leftArmObject = other.leftArmObject;
+  rightArmObject = other.rightArmObject;
+  headObject = other.headObject;
+  leftFoot = other.leftFoot;
+  rightFoot = other.rightFoot;
+  leftHand = other.leftHand;
+  rightHand = other.rightHand;
+  head = other.head;
+  hitBoxs = other.hitBoxs;
+  colliders = other.colliders;
+  return *this;
+}
+
+RigFields::operator Rig() const {
+  Rig rig;
+  rig.Fields() = *this;
+  return rig;
+}
+
 SceneObject& MarkerOf(const Transform& hitBox) {
   return hitBox.Child(0).Child(0).object();
 }

@@ -10,7 +10,7 @@ void StuntScript::OnFirstFrame() {
   StartRoutine(CheckTapRoutine());
   animator = object().Get<Animator>();
   FollowPathUpdates();
-  continueButton->onClick.Add(this, &StuntScript::OnContinueClicked);
+  StageFields().continueButton->onClick.Add(this, &StuntScript::OnContinueClicked);
 }
 
 void StuntScript::OnFrame() {
@@ -18,7 +18,7 @@ void StuntScript::OnFrame() {
     _isTapped = true;
     OnFirstTap();
   }
-  if (isRunning) UpdateDistance(speed);
+  if (isRunning) UpdateDistance(StageFields().speed);
 }
 
 void StuntScript::OnFirstTap() {
@@ -27,19 +27,21 @@ void StuntScript::OnFirstTap() {
 
 Routine StuntScript::CheckTapRoutine() {
   co_await Until([this] { return _isTapped; });
-  OnFirstSequence.Raise();
+  StageFields().OnFirstSequence.Raise();
 }
 
 void StuntScript::UpdateDistance(float pathSpeed) {
-  if (pathCreator) rider.Advance(Carrier(), *pathCreator, pathSpeed);
+  const Ref<Path> path = StageFields().pathCreator;
+  if (path) rider.Advance(Carrier(), *path, pathSpeed);
 }
 
 void StuntScript::FollowPathUpdates() {
-  if (pathCreator) pathCreator->updated.Add(this, &StuntScript::OnPathChanged);
+  const Ref<Path> path = StageFields().pathCreator;
+  if (path) path->updated.Add(this, &StuntScript::OnPathChanged);
 }
 
 void StuntScript::OnPathChanged() {
-  rider.Resync(Carrier(), *pathCreator);
+  rider.Resync(Carrier(), *StageFields().pathCreator);
 }
 
 void StuntScript::ChangeAnimation(std::string_view from, std::string_view to) {
@@ -53,7 +55,7 @@ void StuntScript::After(float seconds, std::function<void()> action) {
 
 Tween StuntScript::CoastToStop(float seconds) {
   isRunning = false;
-  return SlowDown(seconds, [this](float pace) { UpdateDistance(speed * pace); });
+  return SlowDown(seconds, [this](float pace) { UpdateDistance(StageFields().speed * pace); });
 }
 
 Tween StuntScript::SlowDown(float seconds, PaceListener listener) {
@@ -61,7 +63,7 @@ Tween StuntScript::SlowDown(float seconds, PaceListener listener) {
 }
 
 Tween StuntScript::GatherSpeed(float seconds) {
-  return SpeedUp(seconds, [this](float pace) { UpdateDistance(speed * pace); });
+  return SpeedUp(seconds, [this](float pace) { UpdateDistance(StageFields().speed * pace); });
 }
 
 Tween StuntScript::SpeedUp(float seconds, PaceListener listener, Ease ease) {
@@ -81,16 +83,16 @@ void StuntScript::ReleasePose(float seconds) {
 }
 
 void StuntScript::ActivateButton() {
-  stunt_tweens::PopInButton(uiButton->transform());
+  stunt_tweens::PopInButton(StageFields().uiButton->transform());
 }
 
 void StuntScript::ShrinkContinueButton() {
-  stunt_tweens::ShrinkButton(uiButton->transform());
+  stunt_tweens::ShrinkButton(StageFields().uiButton->transform());
 }
 
 void StuntScript::Fall(bool activate, const FallStyle& style) {
   isRagdoll = true;
-  continueButton->object().SetActive(false);
+  StageFields().continueButton->object().SetActive(false);
   if (style.endsTweens) tween::KillAll();
   // Scheduled before anything that a faulty scene could break, so that a fall always ends the level.
   After(style.failDelay, [this] { DelayedFail(); });

@@ -22,15 +22,27 @@ namespace Taluvex {
 /// animators, so the HUD and physics keep their pace.
 class StuntScript : public Component {
  public:
-  Ref<Path> pathCreator;
-  float speed = 0;  ///< Metres a second along the path.
-  Ref<Button> continueButton;
-  Ref<UiRect> uiButton;  ///< The Continue button's rectangle, at scale 0 until it pops in.
-  Ref<VirtualCamera> vCam1;
-  Ref<VirtualCamera> vCam2;
-  Ref<VirtualCamera> vCam3;
+  /// The fields that the scene sets for the run, wherever the script's class holds them and whatever it calls
+  /// them, under the names that most levels give them. Made for the moment that it is used.
+  struct Stage {
+    Ref<Path>& pathCreator;
+    float& speed;
+    Ref<Button>& continueButton;
+    Ref<UiRect>& uiButton;
+    Ref<VirtualCamera>& vCam1;
+    Ref<VirtualCamera>& vCam2;
+    Ref<VirtualCamera>& vCam3;
+    Event<>& OnFirstSequence;
+  };
+
   Ref<SceneObject> obstacle;  ///< Its axes aim `ApplyForce`.
-  Event<> OnFirstSequence;    ///< Raised once, in the frame of the first tap.
+
+  /// This script's own fields for the run.
+  virtual Stage StageFields() = 0;
+  /// The fields of the rig that it poses and lets fall.
+  virtual RigFields BodyFields() = 0;
+  /// What they hold now.
+  Rig Body() { return BodyFields(); }
 
   /// Starts the run.
   virtual void FirstSequence() = 0;
@@ -69,7 +81,6 @@ class StuntScript : public Component {
 
   // What a level fills in or adds to.
 
-  virtual const Rig& Body() const = 0;
   virtual void OnFirstTap();
   virtual void OnContinueClicked() = 0;
   /// What `Celebrate` does when he is still on his feet.

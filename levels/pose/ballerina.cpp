@@ -20,6 +20,11 @@ void LevelBallerina::FirstSequence() {
   After(ballerinaDelay, [this] { BallerinaKick(); });
 }
 
+RigFields LevelBallerina::BodyFields() {
+  return {leftLegObject, rightLegObject, LeftArmObject, rightArmObject, headObject, leftFoot,
+          rightFoot,     leftHand,       rightHand,     head,           hitBoxs,    colliders};
+}
+
 void LevelBallerina::BallerinaKick() {
   ballerinaAnimator.at(0)->Play(PlayerCommonElements::KICK_RIGHT);
   ballerinaAnimator.at(1)->Play(PlayerCommonElements::KICK_LEFT);

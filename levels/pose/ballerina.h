@@ -8,10 +8,27 @@
 namespace Taluvex {
 
 /// The stuntman leaps between two kicking ballerinas, who then glide off and leave the stage to a second
-/// pair. The level is its own rig, and his animator's bools are "idle", "Run", "Jump" and "Celebrate".
-class LevelBallerina final : public PoseStunt, public Rig {
+/// pair. The level holds its own rig, and his animator's bools are "idle", "Run", "Jump" and "Celebrate".
+class LevelBallerina final : public PoseStunt {
  public:
   LevelBallerina() : PoseStunt({.slowSeconds = 3, .jointDelay = 2.25f, .limbs = kAllLimbs}) {}
+
+  // The objects that carry the limbs' IK constraints.
+  Ref<SceneObject> leftLegObject;
+  Ref<SceneObject> rightLegObject;
+  Ref<SceneObject> LeftArmObject;
+  Ref<SceneObject> rightArmObject;
+  Ref<SceneObject> headObject;
+
+  // The bones at the ends of the limbs.
+  Ref<Transform> leftFoot;
+  Ref<Transform> rightFoot;
+  Ref<Transform> leftHand;
+  Ref<Transform> rightHand;
+  Ref<Transform> head;
+
+  std::vector<Ref<SceneObject>> hitBoxs;  ///< All five handles, in the order of `Limb`.
+  Colliders colliders;                    ///< The ragdoll; entry 0 is the body that is pushed.
 
   Ref<VirtualCamera> vCam4;  ///< Films the landing.
   Ref<ParticleSystem> hitParticle;
@@ -26,9 +43,9 @@ class LevelBallerina final : public PoseStunt, public Rig {
   void ActiveRun() override;
   /// Ends every tween, but not the run: his parent may travel on without him.
   void RagdollControl(bool activate) override;
+  RigFields BodyFields() override;
 
  private:
-  const Rig& Body() const override { return *this; }
   void SlowDownAnimation(float pace) override;
   /// Does not stop the run, so the path should end at the finish.
   void PlayCelebration() override;

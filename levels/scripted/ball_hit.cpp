@@ -28,7 +28,7 @@ void Level14::ThirdSequence() {
   ResumeAnimationAndBlend();
 }
 
-float Level14::RunOnSpeed() const {
+float Level14::RunOnSpeed() {
   return speed + kBoost;
 }
 

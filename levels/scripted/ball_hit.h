@@ -23,7 +23,7 @@ class Level14 final : public MidAirStunt {
 
  private:
   void PlayCelebration() override;
-  float RunOnSpeed() const override;
+  float RunOnSpeed() override;
 };
 
 }  // namespace Taluvex

@@ -64,7 +64,6 @@ class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings
     frameSeconds = 0.01f;
     Open(GetParam().scene);
     _level = scenes::Find<StuntScript>();
-    _rig = _level->object().Get<Rig>();
     Tap();
   }
 
@@ -78,7 +77,7 @@ class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings
   /// Stops just inside the slow-down: the first frame that takes a little, but not all, off his speed.
   void RunToTheSlowDown() {
     const auto isSlowing = [this] {
-      const float share = Step() / _level->speed;
+      const float share = Step() / _level->StageFields().speed;
       return share > 0.8f && share < 0.99f;
     };
     while (!isSlowing()) ASSERT_LT(timing::Now(), 30);
@@ -102,10 +101,9 @@ class TimingsTest : public LevelTest, public testing::WithParamInterface<Timings
     _mark = timing::Now() - frameSeconds;
   }
 
-  float Weight() const { return _rig->Constraint(GetParam().posed.front()).weight; }
+  float Weight() const { return _level->Body().Constraint(GetParam().posed.front()).weight; }
 
   Ref<StuntScript> _level;
-  Ref<Rig> _rig;
   double _mark = 0;
 };
 
@@ -116,7 +114,7 @@ TEST_P(TimingsTest, TheRightHandlesAppearOnTime) {
   for (const Limb limb : kAllLimbs) {
     const bool isPosed = std::ranges::count(GetParam().posed, limb);
     EXPECT_EQ(playtest::HandleOnScreen(limb).has_value(), isPosed) << static_cast<int>(limb);
-    EXPECT_EQ(_rig->Constraint(limb).weight, isPosed ? 1 : 0) << static_cast<int>(limb);
+    EXPECT_EQ(_level->Body().Constraint(limb).weight, isPosed ? 1 : 0) << static_cast<int>(limb);
   }
 }
 
@@ -125,7 +123,7 @@ TEST_P(TimingsTest, HeCoastsASixthOfTheSlowDownAtFullSpeed) {
   const float start = _level->DistanceTravelled();
   RunSeconds(4);
   const float secondsAtFullSpeed =
-      (_level->DistanceTravelled() - start) / _level->speed + 1.5f * frameSeconds;
+      (_level->DistanceTravelled() - start) / _level->StageFields().speed + 1.5f * frameSeconds;
   EXPECT_NEAR(6 * secondsAtFullSpeed, GetParam().stop, kTolerance);
 }
 
@@ -219,7 +217,8 @@ class CameraWorkTest : public LevelTest, public testing::WithParamInterface<Came
   /// In the order of `Priorities`.
   std::vector<Ref<VirtualCamera>> Cameras() const {
     std::vector<Ref<VirtualCamera>> cameras;
-    for (const Ref<VirtualCamera>& camera : {_level->vCam1, _level->vCam2, _level->vCam3}) {
+    const StuntScript::Stage stage = _level->StageFields();
+    for (const Ref<VirtualCamera>& camera : {stage.vCam1, stage.vCam2, stage.vCam3}) {
       if (camera) cameras.push_back(camera);
     }
     const std::size_t scripted = cameras.size();

@@ -90,12 +90,15 @@ void Set::FillRig(Rig& rig, const Limbs& handles) {
   }
 }
 
-void Set::Wire(StuntScript& level, Rig& rig) {
+void Set::Wire(StuntScript& level) {
+  Rig rig;
   FillRig(rig, level.LimbsWithHandles());
-  level.pathCreator = path;
-  level.continueButton = hud.continueButton;
-  level.uiButton = hud.continueRect;
-  level.OnFirstSequence.Add(&level, &StuntScript::FirstSequence);
+  level.BodyFields() = rig.Fields();
+  const StuntScript::Stage stage = level.StageFields();
+  stage.pathCreator = path;
+  stage.continueButton = hud.continueButton;
+  stage.uiButton = hud.continueRect;
+  stage.OnFirstSequence.Add(&level, &StuntScript::FirstSequence);
   posing->ShowUpButton.Add(&level, &StuntScript::ActivateButton);
 }
 

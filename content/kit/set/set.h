@@ -11,8 +11,7 @@
 #include "game/posing/effector_manager.h"
 #include "game/stunt/stunt_script.h"
 #include "game/triggers/generic_trigger.h"
-#include "levels/pose/skeleton/player_common_elements.h"
-#include "levels/pose/skeleton/pose_stunt.h"
+#include "levels/pose/skeleton/base_class_corvel.h"
 #include "platform/assets/template.h"
 #include "platform/render/atmosphere.h"
 
@@ -56,12 +55,12 @@ class Set {
   template <std::derived_from<Taluvex::StuntScript> Level>
   Ref<Level> Cast(const Role& role) {
     const Ref<Level> level = BringOnStuntman(role).Add<Level>();
-    level->speed = role.speed;
-    if constexpr (std::derived_from<Level, Taluvex::Rig>) {
-      Wire(*level, *level);
-    } else {
-      Wire(*level, *stuntman.object->Add<Taluvex::PlayerCommonElements>());
+    level->StageFields().speed = role.speed;
+    // The rig of such a level is a component beside it.
+    if constexpr (std::derived_from<Level, Taluvex::BaseClassCorvel>) {
+      stuntman.object->Add<Taluvex::PlayerCommonElements>();
     }
+    Wire(*level);
     if constexpr (std::derived_from<Level, Taluvex::PoseStunt>) LeaveOthersToAnimation(level->PosedLimbs());
     return level;
   }
@@ -137,7 +136,7 @@ class Set {
 
   static Ref<Taluvex::GenericTrigger> MakeTrigger(Collider& volume, std::string tag);
 
-  void Wire(Taluvex::StuntScript& level, Taluvex::Rig& rig);
+  void Wire(Taluvex::StuntScript& level);
   /// A pose level's fade gives weight to every limb. The targets of those that are not `posed` ride on their
   /// own tips, so that they follow the animation all the same.
   void LeaveOthersToAnimation(const Taluvex::Limbs& posed);

@@ -16,6 +16,8 @@ class BaseClassCorvel : public PoseStunt {
   void SecondSequence() override;
   /// Unless he has fallen, he runs on at full speed.
   void ActiveRun() override;
+  /// Those of the `PlayerCommonElements` beside it.
+  RigFields BodyFields() final { return object().Get<Player>()->Fields(); }
 
  protected:
   using Player = PlayerCommonElements;
@@ -27,8 +29,6 @@ class BaseClassCorvel : public PoseStunt {
 
   /// Stops the run and its resume, and lets him fall while the rest of the scene plays on.
   void StopAndFall(bool activate);
-
-  const Rig& Body() const final { return *object().Get<Player>(); }
 };
 
 }  // namespace Taluvex

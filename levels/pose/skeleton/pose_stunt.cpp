@@ -54,7 +54,7 @@ void PoseStunt::FaceCamera(Limb limb) {
 }
 
 void PoseStunt::ActivateJoints() {
-  const Rig& body = Body();
+  const Rig body = Body();
   body.MoveTargetsToBones(kAllLimbs);
   body.Constraint(Limb::RightArm).target->SetRotation(body.rightHand->Rotation());
   for (const Ref<SceneObject>& hitBox : body.hitBoxs) PopUp(*hitBox);
@@ -74,7 +74,8 @@ void PoseStunt::ClearScreen() {
 void PoseStunt::DeactivateHitBox() {
   After(_pattern.holdSeconds, [this] { ReleasePose(_pattern.fadeSeconds); });
   ShrinkContinueButton();
-  for (const Ref<SceneObject>& hitBox : Body().hitBoxs) {
+  const Rig body = Body();
+  for (const Ref<SceneObject>& hitBox : body.hitBoxs) {
     tween::Scale(hitBox->transform(), 0, kHandleSeconds).SetEase(Ease::InSine);
   }
 }

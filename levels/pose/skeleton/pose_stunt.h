@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/stunt/stunt_script.h"
+#include "game/stunt/with_stage.h"
 
 namespace Taluvex {
 
 /// The pattern of the pose levels: the handles appear a fixed time into the slow-down, a co-actor or a prop
 /// is slowed and resumed with the stuntman, and cameras hand over by swapping their priorities.
-class PoseStunt : public StuntScript {
+class PoseStunt : public WithStage<StuntScript> {
  public:
   /// The click on Continue.
   virtual void OnContinue() = 0;
@@ -63,7 +63,7 @@ class PoseStunt : public StuntScript {
 
   /// Sets all five weights, also those of limbs that were never posed.
   void AnimateWeight(float weight) final;
-  SceneObject& HitBox(Limb limb) const { return *Body().hitBoxs.at(static_cast<int>(limb)); }
+  SceneObject& HitBox(Limb limb) { return *Body().hitBoxs.at(static_cast<int>(limb)); }
 
   Tween playerMover;  ///< The latest resume of the run; its completion sets `isRunning`.
 

@@ -1,94 +1,39 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-
-#include "game/stunt/stunt_script.h"
+#include "game/stunt/with_stage.h"
+#include "levels/scripted/skeleton/scripted_skeleton.h"
 
 namespace Taluvex {
 
-/// The skeleton of the scripted levels: the handles appear together, three quarters into the slow-down.
-///
-/// A level writes `SecondSequence`, `ThirdSequence` and `ActiveRun`, and overrides whatever else it does
-/// differently.
-class ScriptedStunt : public StuntScript, public Rig {
+/// The base of a scripted level: the skeleton, with the fields that the level's scene sets. The levels call
+/// the hand bones `leftArm` and `rightArm`.
+class ScriptedStunt : public WithStage<ScriptedSkeleton> {
  public:
-  /// From "idle" to "Run", and off he goes.
-  void FirstSequence() override;
-  /// Shows the handles and hands the limbs over to the player.
-  virtual void ActivateJoints();
-  /// The click on Continue.
-  virtual void ThirdSequence() = 0;
-  /// Hides the handles and Continue, and schedules the pose's fade.
-  void DeactivateHitBox();
-  /// Ends every tween, lets him go limp, and fails the level 2 s later.
-  void RagdollControl(bool activate) override;
+  // The objects that carry the limbs' IK constraints.
+  Ref<SceneObject> leftLegObject;
+  Ref<SceneObject> rightLegObject;
+  Ref<SceneObject> leftArmObject;
+  Ref<SceneObject> rightArmObject;
+  Ref<SceneObject> headObject;
 
-  const Limbs& LimbsWithHandles() const final { return _posing.limbs; }
-  void OnFrame() override;
+  // The bones at the ends of the limbs.
+  Ref<Transform> leftFoot;
+  Ref<Transform> rightFoot;
+  Ref<Transform> leftArm;
+  Ref<Transform> rightArm;
+  Ref<Transform> head;
+
+  std::vector<Ref<SceneObject>>
+      hitBoxs;          ///< The handles that the player drags, at scale 0 until they pop up.
+  Colliders colliders;  ///< The ragdoll; entry 0 is the body that is pushed.
+
+  RigFields BodyFields() final {
+    return {leftLegObject, rightLegObject, leftArmObject, rightArmObject, headObject, leftFoot,
+            rightFoot,     leftArm,        rightArm,      head,           hitBoxs,    colliders};
+  }
 
  protected:
-  struct Posing {
-    Limbs limbs;
-    float holdSeconds;  ///< How long after Continue the pose stays whole.
-    float fadeSeconds;  ///< How long it then takes to fade.
-  };
-
-  explicit ScriptedStunt(Posing posing) : _posing(std::move(posing)) {}
-
-  // What a level may change.
-
-  /// From "Run" to "Celebrate"; he stops, and `vCam1` turns to him.
-  void PlayCelebration() override;
-  /// Hides the handle's marker.
-  virtual void HideHandle(SceneObject& hitBox);
-  /// Starts the pose's fade.
-  virtual void DelayedCall();
-  /// The path speed once the resume is complete.
-  virtual float RunOnSpeed() const { return speed; }
-  void AnimateWeight(float weight) override;
-
-  // The verbs.
-
-  /// Gives `vCam1`, `vCam2` and `vCam3` their priorities in that order; those left out keep theirs.
-  void SetCameraPriorities(std::initializer_list<int> priorities);
-
-  /// Slows the run, his animation and whatever `alongside` drives, and shows the handles on the way.
-  void SlowToStandstill(float seconds, PaceListener alongside = {});
-  // Its two halves, for a level in which they take different times.
-  void SlowRun(float seconds);
-  void SlowAction(float seconds, PaceListener alongside);
-
-  /// `SlowToStandstill`, with the animator's "Blend" rising to 1 on the same curve.
-  void BlendToStandstill(float seconds, PaceListener alongside = {});
-  /// Takes "Blend" back to 0 over a second.
-  void BlendOut();
-
-  /// Clears the screen and brings him back to speed, after which every frame moves him on (`isRunningOn`).
-  void Resume(float seconds = 2);
-  /// The same, with `atSpeed` in place of moving him on.
-  void Resume(float seconds, std::function<void()> atSpeed);
-  /// Brings his animation back to speed over a second.
-  void ResumeAnimation(PaceListener alongside = {});
-  /// The same, with the animator's "Blend2" rising to 1 as it does.
-  void ResumeAnimationAndBlend();
-  /// Lets the animation play at once, from one state to another.
-  void PlayOn(std::string_view from, std::string_view to);
-
-  /// Turns `camera` to his fallen body.
-  void WatchFallWith(VirtualCamera& camera) const;
-  /// Stops him, reports the level complete and turns `camera` to him.
-  void StopAndComplete(VirtualCamera& camera);
-
-  bool isRunningOn = false;  ///< Every frame moves him along the path after the stunt.
-
- private:
-  const Rig& Body() const final { return *this; }
-  void OnContinueClicked() final { ThirdSequence(); }
-  PaceListener WithAnimator(PaceListener alongside);
-
-  Posing _posing;
-  Tween _awaitedSlowDown;  ///< Empty again once it has brought up the handles.
+  using WithStage::WithStage;
 };
 
 }  // namespace Taluvex

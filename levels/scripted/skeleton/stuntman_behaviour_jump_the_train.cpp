@@ -28,8 +28,8 @@ void StuntmanBehaviourJumpTheTrain::ActiveRun() {
 }
 
 void StuntmanBehaviourJumpTheTrain::RagdollControl(bool activate) {
-  ScriptedStunt::RagdollControl(activate);
-  WatchFallWith(*vCam2);
+  ScriptedSkeleton::RagdollControl(activate);
+  WatchFallWith(*_vCam2);
 }
 
 void StuntmanBehaviourJumpTheTrain::SwitchCamera(int cameraIndex) {
@@ -51,18 +51,28 @@ Event<>& StuntmanBehaviourJumpTheTrain::EventAt(Moment moment) {
 
 void StuntmanBehaviourJumpTheTrain::UpdateDistance(float pathSpeed) {
   rider.turnsWithPath = isRunning || isRunningOn;
-  ScriptedStunt::UpdateDistance(pathSpeed);
+  ScriptedSkeleton::UpdateDistance(pathSpeed);
 }
 
 void StuntmanBehaviourJumpTheTrain::AnimateWeight(float weight) {
   console::Info("AnimationWeight = {0}", weight);
-  ScriptedStunt::AnimateWeight(weight);
+  ScriptedSkeleton::AnimateWeight(weight);
 }
 
 /// He is not stopped, so the scene's path must end at its finish.
 void StuntmanBehaviourJumpTheTrain::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  CompleteLevel(*vCam1);
+  CompleteLevel(*_vCam1);
+}
+
+StuntmanBehaviourJumpTheTrain::Stage StuntmanBehaviourJumpTheTrain::StageFields() {
+  return {_pathCreator, _speed, _continueButton, _UIButton, _vCam1, _vCam2, _vCam3, _OnFirstSequence};
+}
+
+Taluvex::RigFields StuntmanBehaviourJumpTheTrain::BodyFields() {
+  return {_leftLegObject, _rightLegObject, _leftHandObject, _rightHandObject,
+          _headObject,    _leftFoot,       _rightFoot,      _leftHand,
+          _rightHand,     _head,           _hitBoxs,        _ragdollCollider};
 }
 
 }  // namespace ostaryn

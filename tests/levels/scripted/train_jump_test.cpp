@@ -39,7 +39,7 @@ class TrainJumpTest : public LevelScriptTest<LevelJumpTheTrain> {
   static float Arrival() { return Level()._animatorForTrainsStation->GetFloat("PlatformEnter"); }
   static float TrainX() { return scenes::FindObject("Train")->transform().Position().x; }
   static std::array<int, 3> Priorities() {
-    return {Stunt().vCam1->priority, Stunt().vCam2->priority, Stunt().vCam3->priority};
+    return {Stunt()._vCam1->priority, Stunt()._vCam2->priority, Stunt()._vCam3->priority};
   }
 };
 
@@ -47,7 +47,7 @@ TEST_F(TrainJumpTest, TheTrainPullsInWithHisRunAndWaitsAtTheStandstill) {
   Open("train_jump");
   Do("wait 1\ntap\nwait 1");
   const float stuntPoint =
-      Level()._stuntPreviewPosition->PathValueOnPreview() * Stunt().pathCreator->Length();
+      Level()._stuntPreviewPosition->PathValueOnPreview() * Stunt()._pathCreator->Length();
   EXPECT_NEAR(Arrival(), Stunt().DistanceTravelled() / stuntPoint, 0.03f);
   EXPECT_LT(TrainX(), -1);
 
@@ -69,7 +69,7 @@ TEST_F(TrainJumpTest, HeHoldsHisTiltUntilFullSpeedAndRollsOutAsTheTrainLeaves) {
   RunSeconds(0.7f);
   EXPECT_TRUE(IsNear(Stunt().transform().Forward(), kForward));
   EXPECT_EQ(Stunt().AnimatorReference()->CurrentState(), "JumpRoll");
-  EXPECT_EQ(LiveCamera(), Stunt().vCam3);
+  EXPECT_EQ(LiveCamera(), Stunt()._vCam3);
 
   Do("wait panel");
   EXPECT_GT(TrainX(), 5);

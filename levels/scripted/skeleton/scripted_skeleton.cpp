@@ -1,4 +1,4 @@
-#include "levels/scripted/skeleton/scripted_stunt.h"
+#include "levels/scripted/skeleton/scripted_skeleton.h"
 
 #include <array>
 #include <utility>
@@ -14,7 +14,7 @@ constexpr float kShareUntilHandles = 0.75f;
 
 }  // namespace
 
-void ScriptedStunt::OnFrame() {
+void ScriptedSkeleton::OnFrame() {
   StuntScript::OnFrame();
   if (isRunningOn) UpdateDistance(RunOnSpeed());
   // Before the tweens play, so that the handles pop up in the very frame that reaches their moment.
@@ -24,109 +24,112 @@ void ScriptedStunt::OnFrame() {
   }
 }
 
-void ScriptedStunt::FirstSequence() {
+void ScriptedSkeleton::FirstSequence() {
   ChangeAnimation("idle", "Run");
   isRunning = true;
 }
 
-void ScriptedStunt::SetCameraPriorities(std::initializer_list<int> priorities) {
-  const std::array cameras{vCam1, vCam2, vCam3};
+void ScriptedSkeleton::SetCameraPriorities(std::initializer_list<int> priorities) {
+  const Stage stage = StageFields();
+  const std::array cameras{stage.vCam1, stage.vCam2, stage.vCam3};
   std::size_t index = 0;
   for (const int priority : priorities) cameras.at(index++)->priority = priority;
 }
 
-void ScriptedStunt::SlowToStandstill(float seconds, PaceListener alongside) {
+void ScriptedSkeleton::SlowToStandstill(float seconds, PaceListener alongside) {
   SlowRun(seconds);
   SlowAction(seconds, std::move(alongside));
 }
 
-void ScriptedStunt::SlowRun(float seconds) {
+void ScriptedSkeleton::SlowRun(float seconds) {
   _awaitedSlowDown = CoastToStop(seconds);
 }
 
-void ScriptedStunt::SlowAction(float seconds, PaceListener alongside) {
+void ScriptedSkeleton::SlowAction(float seconds, PaceListener alongside) {
   SlowDown(seconds, WithAnimator(std::move(alongside)));
 }
 
-StuntScript::PaceListener ScriptedStunt::WithAnimator(PaceListener alongside) {
+StuntScript::PaceListener ScriptedSkeleton::WithAnimator(PaceListener alongside) {
   return [this, alongside = std::move(alongside)](float pace) {
     animator->speed = pace;
     if (alongside) alongside(pace);
   };
 }
 
-void ScriptedStunt::BlendToStandstill(float seconds, PaceListener alongside) {
+void ScriptedSkeleton::BlendToStandstill(float seconds, PaceListener alongside) {
   SlowToStandstill(seconds, std::move(alongside));
   SlowDown(seconds, [this](float pace) { animator->SetFloat("Blend", 1 - pace); });
 }
 
-void ScriptedStunt::BlendOut() {
+void ScriptedSkeleton::BlendOut() {
   SpeedUp(1, [this](float pace) { animator->SetFloat("Blend", 1 - pace); });
 }
 
-void ScriptedStunt::ActivateJoints() {
-  MoveTargetsToBones(_posing.limbs);
-  for (const Ref<SceneObject>& hitBox : hitBoxs) PopUp(*hitBox);
+void ScriptedSkeleton::ActivateJoints() {
+  const Rig body = Body();
+  body.MoveTargetsToBones(_posing.limbs);
+  for (const Ref<SceneObject>& hitBox : body.hitBoxs) PopUp(*hitBox);
   TakePose([this](float weight) { AnimateWeight(weight); });
 }
 
-void ScriptedStunt::AnimateWeight(float weight) {
-  SetWeights(_posing.limbs, weight);
+void ScriptedSkeleton::AnimateWeight(float weight) {
+  Body().SetWeights(_posing.limbs, weight);
 }
 
-void ScriptedStunt::Resume(float seconds) {
+void ScriptedSkeleton::Resume(float seconds) {
   Resume(seconds, [this] { isRunningOn = true; });
 }
 
-void ScriptedStunt::Resume(float seconds, std::function<void()> atSpeed) {
+void ScriptedSkeleton::Resume(float seconds, std::function<void()> atSpeed) {
   UIManager::Instance->DisableObjective();
   DeactivateHitBox();
   GatherSpeed(seconds).OnComplete(std::move(atSpeed));
 }
 
-void ScriptedStunt::ResumeAnimation(PaceListener alongside) {
+void ScriptedSkeleton::ResumeAnimation(PaceListener alongside) {
   SpeedUp(1, WithAnimator(std::move(alongside)));
 }
 
-void ScriptedStunt::ResumeAnimationAndBlend() {
+void ScriptedSkeleton::ResumeAnimationAndBlend() {
   ResumeAnimation([this](float pace) { animator->SetFloat("Blend2", pace); });
 }
 
-void ScriptedStunt::DeactivateHitBox() {
+void ScriptedSkeleton::DeactivateHitBox() {
   After(_posing.holdSeconds, [this] { DelayedCall(); });
   ShrinkContinueButton();
-  for (const Ref<SceneObject>& hitBox : hitBoxs) HideHandle(*hitBox);
+  const Rig body = Body();
+  for (const Ref<SceneObject>& hitBox : body.hitBoxs) HideHandle(*hitBox);
 }
 
-void ScriptedStunt::HideHandle(SceneObject& hitBox) {
+void ScriptedSkeleton::HideHandle(SceneObject& hitBox) {
   MarkerOf(hitBox.transform()).SetActive(false);
 }
 
-void ScriptedStunt::DelayedCall() {
+void ScriptedSkeleton::DelayedCall() {
   ReleasePose(_posing.fadeSeconds);
 }
 
-void ScriptedStunt::PlayOn(std::string_view from, std::string_view to) {
+void ScriptedSkeleton::PlayOn(std::string_view from, std::string_view to) {
   animator->speed = 1;
   ChangeAnimation(from, to);
 }
 
-void ScriptedStunt::RagdollControl(bool activate) {
+void ScriptedSkeleton::RagdollControl(bool activate) {
   Fall(activate, {});
 }
 
-void ScriptedStunt::WatchFallWith(VirtualCamera& camera) const {
-  camera.lookAt = colliders.at(0)->transform();
+void ScriptedSkeleton::WatchFallWith(VirtualCamera& camera) {
+  camera.lookAt = Body().colliders.at(0)->transform();
 }
 
-void ScriptedStunt::StopAndComplete(VirtualCamera& camera) {
+void ScriptedSkeleton::StopAndComplete(VirtualCamera& camera) {
   isRunningOn = false;
   CompleteLevel(camera);
 }
 
-void ScriptedStunt::PlayCelebration() {
+void ScriptedSkeleton::PlayCelebration() {
   ChangeAnimation("Run", "Celebrate");
-  StopAndComplete(*vCam1);
+  StopAndComplete(*StageFields().vCam1);
 }
 
 }  // namespace Taluvex
