@@ -140,6 +140,9 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, cons
   if (!ObjectOf(first).isActive() && !ObjectOf(second).isActive()) return;
   if (!CollideAsCapsuleAndBox(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   // Bullet wakes whatever shares a manifold with a kinematic solid that moves, even with no point in it.
-  const bool isDriven = ObjectOf(first).isKinematicObject() || ObjectOf(second).isKinematicObject();
-  if (isDriven && pair.m_algorithm && !HasContacts(*pair.m_algorithm)) Forget(pair, dispatcher);
+  const auto isMovingSolid = [](const btCollisionObject& object) {
+    return object.isKinematicObject() && object.isActive();
+  };
+  const bool isNearAMovingSolid = isMovingSolid(ObjectOf(first)) || isMovingSolid(ObjectOf(second));
+  if (isNearAMovingSolid && pair.m_algorithm && !HasContacts(*pair.m_algorithm)) Forget(pair, dispatcher);
 }
