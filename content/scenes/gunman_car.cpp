@@ -33,6 +33,8 @@ Vehicle GetawayCar(Set& set) {
       Car(set.scene, {.at = {kCarStartX, 0, kRoad}, .heading = 90, .paint = Rgb(0x2fd0b0), .hasRoof = false});
   HeldBody(*car.object, 1000);
   for (const shape::Box& part : car.hull) set.Hazard(*car.object, part);
+  // The wheels stand out of the hull, and a fallen body must not lie in them.
+  for (const shape::Box& tyre : car.tyres) Solid(*car.object, tyre);
 
   Look robber = looks::Boy();
   robber.skin = kFairSkin;

@@ -40,6 +40,8 @@ void Surfboard(Set& set, float side, Color color) {
           .Lathe({.profile = profile, .scale = {0.06f, 1, 0.06f}, .segments = 8});
   const auto board = Prop(set.scene, "Surfboard", model, {side * (kHalfGap + kHalfWidth), 0, kSurfboards});
   set.Hazard(*board, shape::Box{.at = {0, 0.85f, 0}, .size = {2 * kHalfWidth, 1.7f, 0.1f}});
+  // The nose, which is out of his reach while the board stands, but not once it lies beside him.
+  Solid(*board, shape::Box{.at = {0, 1.95f, 0}, .size = {1.2f * kHalfWidth, 0.5f, 0.1f}});
 
   const Ref<Rigidbody> body = HeldBody(*board, 6);
   set.OnFall().Add(body, &Rigidbody::SetKinematic, false);

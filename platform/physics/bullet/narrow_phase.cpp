@@ -119,6 +119,15 @@ void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
   dispatcher.freeCollisionAlgorithm(std::exchange(pair.m_algorithm, nullptr));
 }
 
+bool HasContacts(btCollisionAlgorithm& algorithm) {
+  btManifoldArray manifolds;
+  algorithm.getAllContactManifolds(manifolds);
+  for (int index = 0; index < manifolds.size(); ++index) {
+    if (manifolds[index]->getNumContacts() > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -130,4 +139,10 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, cons
   }
   if (!ObjectOf(first).isActive() && !ObjectOf(second).isActive()) return;
   if (!CollideAsCapsuleAndBox(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  // Bullet wakes whatever shares a manifold with a kinematic solid that moves, even with no point in it.
+  const auto isMovingSolid = [](const btCollisionObject& object) {
+    return object.isKinematicObject() && object.isActive();
+  };
+  const bool isNearAMovingSolid = isMovingSolid(ObjectOf(first)) || isMovingSolid(ObjectOf(second));
+  if (isNearAMovingSolid && pair.m_algorithm && !HasContacts(*pair.m_algorithm)) Forget(pair, dispatcher);
 }

@@ -14,7 +14,7 @@ constexpr float kRestingDepth = 0.002f;  ///< Metres of overlap that are left al
 constexpr float kTouchingGap = 0.005f;   ///< Metres.
 constexpr float kSlowestBounce = 1;      ///< Metres a second.
 constexpr float kSecondsToFallAsleep = 0.4f;
-constexpr float kDeepContactGive = 1;  ///< 0 is rigid; at 1 a contact does half its work in a run.
+constexpr float kLeastLean = 0.1f;  ///< Of a push, sideways, that leads out of a squeeze.
 
 /// The usual pools take megabytes to set up; these spill over to the heap when they are full.
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -28,26 +28,32 @@ Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
   return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
 }
 
-/// True for a solid that no limb can reach around, where `upward` is how far its surface faces up, to 1.
-bool IsGround(const btRigidBody& solid, float upward) {
-  constexpr float kLevel = 0.9f;
-  constexpr float kLeastWidth = 8;  // Metres.
-  const btVector3 size = solid.getBroadphaseProxy()->m_aabbMax - solid.getBroadphaseProxy()->m_aabbMin;
-  return solid.isKinematicObject() && upward > kLevel && std::min(size.x(), size.z()) > kLeastWidth;
+/// Bullet mends an overlap at a speed that grows with its depth, which flings whatever is let go inside
+/// something. A deep one is undone at a walking pace instead.
+void EaseOut(btManifoldPoint& point, const btContactSolverInfo& settings) {
+  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
+  point.m_distance1 = std::max(point.m_distance1, -deepest);
 }
 
-/// A deep contact is undone slowly, and gives way under load: a body that is pinched, or has a bar caught
-/// between two of its parts, would otherwise be torn by contacts that cannot all be satisfied. Only the
-/// ground stays firm, so that nothing is pressed through it.
-void SoftenIfDeep(btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second,
-                  const btContactSolverInfo& settings) {
-  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
-  const bool isDeep = point.m_distance1 <= -deepest;
-  const float rise = point.m_normalWorldOnB.y();
-  const float give = isDeep && !IsGround(second, rise) && !IsGround(first, -rise) ? kDeepContactGive : 0;
-  point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_CFM;
-  point.m_contactCFM = give * (first.getInvMass() + second.getInvMass()) * settings.m_timeStep;
-  if (isDeep) point.m_distance1 = -deepest;
+/// A driven solid cannot press a body down through the ground, which stands firm: a body that is pinched
+/// between them would be torn by contacts that cannot all be satisfied. The solid squeezes it out sideways
+/// instead, as a press would.
+void SqueezeAside(btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second) {
+  constexpr float kDownward = -0.5f;  // Of the push.
+  const bool isFirstDriven = first.isKinematicObject();
+  if (isFirstDriven == second.isKinematicObject() || point.m_distance1 > -kTouchingGap) return;
+  // Bullet pushes the first body along the normal, and the second against it.
+  const float side = isFirstDriven ? -1.f : 1.f;
+  const Vec3 push = FromBullet(point.m_normalWorldOnB) * side;
+  if (push.y > kDownward) return;
+
+  // Straight down, the way out is away from the solid's middle.
+  const btRigidBody& driven = isFirstDriven ? first : second;
+  const btVector3& at = isFirstDriven ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+  const Vec3 outwards = FromBullet(at - driven.getCenterOfMassPosition());
+  const Vec3 level{push.x, 0, push.z};
+  const Vec3 aside = glm::length(level) > kLeastLean ? level : Vec3(outwards.x, 0, outwards.z);
+  point.m_normalWorldOnB = ToBullet(Normalized(aside, kForward) * side);
 }
 
 Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldPoint& point) {
@@ -110,7 +116,8 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     btManifoldPoint& point = manifold.getContactPoint(index);
-    SoftenIfDeep(point, firstSolid.rigid, secondSolid.rigid, getSolverInfo());
+    SqueezeAside(point, firstSolid.rigid, secondSolid.rigid);
+    EaseOut(point, getSolverInfo());
     point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
     CloseGapIfBouncing(point, firstSolid, secondSolid);

@@ -19,7 +19,8 @@ struct SolverParts {
 };
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
-/// are the colliders' own, and an overlap of any depth is undone at a walking pace.
+/// are the colliders' own, an overlap of any depth is undone at a walking pace, and what a driven solid pins
+/// to the ground is squeezed out sideways.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();

@@ -143,6 +143,28 @@ TEST_F(RigidbodyTest, AMovingSolidShovesASleepingBodyAtItsOwnSpeedAtAnyFrameRate
   }
 }
 
+TEST_F(RigidbodyTest, ASolidThatComesDownOnABodySqueezesItOutSideways) {
+  Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0.1f, 0.3f, 0.05f}, 0.3f);
+  const Ref<Collider> press = Box("press", {0, 1.5f, 0}, {2, 0.3f, 0.4f});
+  press->object().Add<Carrier>(kDown * 2.f);
+  RunSeconds(0.6f);
+  press->object().Get<Carrier>()->velocity = kZero;
+  RunSeconds(2);
+  EXPECT_FALSE(press->WorldVolume().Overlaps(ball->object().Get<Collider>()->WorldVolume()));
+  EXPECT_NEAR(ball->transform().Position().y, 0.3f, 0.01f);
+  EXPECT_GT(ball->transform().Position().z, 0.45f);
+}
+
+TEST_F(RigidbodyTest, ASolidThatMovesCloseByWithoutTouchingABodyLetsItSleep) {
+  Floor();
+  const Ref<Rigidbody> crate = Box("crate", {0, 0.25f, 0}, Vec3(0.5f))->object().Add<Rigidbody>();
+  const Ref<Collider> press = Box("press", {0, 0.58f, 0}, {3, 0.1f, 1});
+  press->object().Add<Carrier>(kRight * 0.1f);
+  RunSeconds(3);
+  EXPECT_EQ(crate->Velocity(), kZero);
+}
+
 TEST_F(RigidbodyTest, StepsThatFallDueWhileTimeStandsStillDoNoHarm) {
   Floor();
   const auto ball = Ball("ball", {0, 0.5f, 0});
