@@ -24,8 +24,8 @@ constexpr float kRestingSpeed = 0.1f;  ///< Metres a second.
 constexpr float kRestingSpin = 0.5f;   ///< Radians a second.
 
 constexpr float kLingeringReach = 0.5f;  ///< Metres that a body may stray and still be in the same place.
-constexpr float kSecondsBeforeSettling = 0.6f;
-constexpr float kSecondsToSettle = 0.8f;    ///< Over which the two below come into force.
+constexpr float kSecondsBeforeSettling = 0.4f;
+constexpr float kSecondsToSettle = 0.6f;    ///< Over which the two below come into force.
 constexpr float kSettlingDrag = 15;         ///< Per second.
 constexpr float kSettledRestingFactor = 4;  ///< On the resting speed and spin.
 static_assert(kRestingSpeed * kSettledRestingFactor < physics::kGravity / kSettlingDrag,
