@@ -27,7 +27,7 @@ constexpr float kLingeringReach = 0.5f;  ///< Metres that a body may stray and s
 constexpr float kSecondsBeforeSettling = 0.4f;
 constexpr float kSecondsToSettle = 0.6f;    ///< Over which the two below come into force.
 constexpr float kSettlingDrag = 15;         ///< Per second.
-constexpr float kSettledRestingFactor = 4;  ///< On the resting speed and spin.
+constexpr float kSettledRestingFactor = 5;  ///< On the resting speed and spin.
 static_assert(kRestingSpeed * kSettledRestingFactor < physics::kGravity / kSettlingDrag,
               "A settled body that loses its support must not fall asleep in the air");
 
@@ -122,7 +122,8 @@ void Solid::SetPose(const RigidPose& pose) {
 
 void Solid::Damp(float seconds) {
   const Vec3 place = FromBullet(rigid.getCenterOfMassPosition());
-  if (!owner->settles || !rigid.isActive() || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
+  // Sleep is lingering too: a body that a blow wakes where it lies is as settled as it was.
+  if (!owner->settles || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
   if (_lingeredSeconds == 0) _lingeringPlace = place;
   const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
   _lingeredSeconds += seconds;
