@@ -132,6 +132,9 @@ void Solid::Damp(float seconds) {
   rigid.setDamping(ToDamping(owner->drag + drag), ToDamping(owner->angularDrag + drag));
   const float factor = std::lerp(1.f, kSettledRestingFactor, settled);
   rigid.setSleepingThresholds(kRestingSpeed * factor, kRestingSpin * factor);
+  // Bullet counts how long the body has been slower than those; a settled one falls asleep twice as soon.
+  const float stillSeconds = rigid.getDeactivationTime();
+  if (stillSeconds > 0) rigid.setDeactivationTime(stillSeconds + seconds * settled);
 }
 
 void Solid::Drive(const Sweep& sweep) {
