@@ -24,10 +24,10 @@ constexpr float kRestingSpeed = 0.1f;  ///< Metres a second.
 constexpr float kRestingSpin = 0.5f;   ///< Radians a second.
 
 constexpr float kLingeringReach = 0.5f;  ///< Metres that a body may stray and still be in the same place.
-constexpr float kSecondsBeforeSettling = 0.6f;
-constexpr float kSecondsToSettle = 0.8f;    ///< Over which the two below come into force.
+constexpr float kSecondsBeforeSettling = 0.4f;
+constexpr float kSecondsToSettle = 0.6f;    ///< Over which the two below come into force.
 constexpr float kSettlingDrag = 15;         ///< Per second.
-constexpr float kSettledRestingFactor = 4;  ///< On the resting speed and spin.
+constexpr float kSettledRestingFactor = 5;  ///< On the resting speed and spin.
 static_assert(kRestingSpeed * kSettledRestingFactor < physics::kGravity / kSettlingDrag,
               "A settled body that loses its support must not fall asleep in the air");
 
@@ -122,7 +122,8 @@ void Solid::SetPose(const RigidPose& pose) {
 
 void Solid::Damp(float seconds) {
   const Vec3 place = FromBullet(rigid.getCenterOfMassPosition());
-  if (!owner->settles || !rigid.isActive() || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
+  // Sleep is lingering too: a body that a blow wakes where it lies is as settled as it was.
+  if (!owner->settles || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
   if (_lingeredSeconds == 0) _lingeringPlace = place;
   const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
   _lingeredSeconds += seconds;
@@ -131,6 +132,9 @@ void Solid::Damp(float seconds) {
   rigid.setDamping(ToDamping(owner->drag + drag), ToDamping(owner->angularDrag + drag));
   const float factor = std::lerp(1.f, kSettledRestingFactor, settled);
   rigid.setSleepingThresholds(kRestingSpeed * factor, kRestingSpin * factor);
+  // Bullet counts how long the body has been slower than those; a settled one falls asleep twice as soon.
+  const float stillSeconds = rigid.getDeactivationTime();
+  if (stillSeconds > 0) rigid.setDeactivationTime(stillSeconds + seconds * settled);
 }
 
 void Solid::Drive(const Sweep& sweep) {
