@@ -19,8 +19,9 @@ struct Effort {
 
 /// Short runs hold a chain of joints together better than more iterations do, and nothing tunnels.
 constexpr Effort kFullEffort{.runs = 3, .iterations = 16};
-/// Keeps a heap of ragdolls within the frame's time, at the price of joints that give a little more.
-constexpr Effort kCrowdEffort{.runs = 2, .iterations = 8};
+/// Keeps a heap of ragdolls within the frame's time, at the price of joints that give a little more. The
+/// work of a run is mostly finding contacts and setting up rows, so a heap does its iterations in one.
+constexpr Effort kCrowdEffort{.runs = 1, .iterations = 16};
 constexpr std::size_t kCrowd = 32;  ///< Bodies.
 
 constexpr float kFastestBody = 100;  ///< Metres, and radians, a second.
