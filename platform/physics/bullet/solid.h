@@ -48,7 +48,8 @@ class Solid {
 
   std::vector<const TrackedCollider*> _colliders;
   std::vector<std::unique_ptr<btCollisionShape>> _shapes;
-  btCompoundShape _compound{false};
+  /// Its tree of bounds lets a contact test skip the parts that are far from the other body.
+  btCompoundShape _compound{true};
   RigidPose _from;
   RigidPose _to;
   RigidPose _reached;
