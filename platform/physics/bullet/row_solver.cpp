@@ -93,6 +93,8 @@ inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
 
 inline void SetImpulse(Row& row, btSolverBody& first, btSolverBody& second, float impulse) {
   const float change = impulse - row.m_appliedImpulse;
+  // Often a contact that is parting stays at no impulse.
+  if (change == 0) return;
   row.m_appliedImpulse = impulse;
   const Motion response = ResponseTo(row, first, second);
   Push(first, response.firstLinear * change, response.firstAngular * change);
