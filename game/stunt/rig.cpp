@@ -1,8 +1,19 @@
 #include "game/stunt/rig.h"
 
 #include <array>
+#include <tuple>
 
 namespace Taluvex {
+namespace {
+
+/// The fields that a `RigFields` stands for, as one value.
+auto Tie(const RigFields& fields) {
+  return std::tie(fields.leftLegObject, fields.rightLegObject, fields.leftArmObject, fields.rightArmObject,
+                  fields.headObject, fields.leftFoot, fields.rightFoot, fields.leftHand, fields.rightHand,
+                  fields.head, fields.hitBoxs, fields.colliders);
+}
+
+}  // namespace
 
 IkConstraint& Rig::Constraint(Limb limb) const {
   const std::array carriers{leftLegObject, rightLegObject, leftArmObject, rightArmObject, headObject};
@@ -27,18 +38,7 @@ RigFields Rig::Fields() {
 }
 
 const RigFields& RigFields::operator=(const RigFields& other) const {
-  leftLegObject = other.leftLegObject;
-  rightLegObject = other.rightLegObject;
-  leftArmObject = other.leftArmObject;
-  rightArmObject = other.rightArmObject;
-  headObject = other.headObject;
-  leftFoot = other.leftFoot;
-  rightFoot = other.rightFoot;
-  leftHand = other.leftHand;
-  rightHand = other.rightHand;
-  head = other.head;
-  hitBoxs = other.hitBoxs;
-  colliders = other.colliders;
+  Tie(*this) = Tie(other);
   return *this;
 }
 
