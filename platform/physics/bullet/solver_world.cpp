@@ -100,6 +100,11 @@ void SolverWorld::predictUnconstraintMotion(btScalar seconds) {
 
 void SolverWorld::solveConstraints(btContactSolverInfo& settings) {
   for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+    if (manifold.getNumContacts() > 0) _straddle.Note(manifold);
+  }
+  _straddle.Decide();
+  for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
     btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
     if (manifold.getNumContacts() > 0) Vet(manifold);
   }
@@ -112,6 +117,7 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
   const TrackedCollider& first = firstSolid.ColliderAt(manifold.getContactPoint(0).m_index0);
   const TrackedCollider& second = secondSolid.ColliderAt(manifold.getContactPoint(0).m_index1);
   if (!first.CanTouch(second)) return manifold.clearManifold();
+  _straddle.Align(manifold);
 
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {

@@ -6,6 +6,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include "platform/physics/bullet/row_solver.h"
+#include "platform/physics/bullet/straddle.h"
 #include "platform/physics/contact_book.h"
 
 /// What Bullet's world stands on. As a base class it is made before the world and outlasts it.
@@ -19,8 +20,8 @@ struct SolverParts {
 };
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
-/// are the colliders' own, an overlap of any depth is undone at a walking pace, and what a driven solid pins
-/// to the ground is squeezed out sideways.
+/// are the colliders' own, an overlap of any depth is undone at a walking pace, a body caught between parts
+/// of a figure leaves them on one side, and what a driven solid pins to the ground is squeezed out sideways.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();
@@ -38,4 +39,5 @@ class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
   void Vet(btPersistentManifold& manifold);
 
   ContactBook* _contacts = nullptr;
+  Straddle _straddle;
 };

@@ -120,6 +120,25 @@ TEST_F(JointTest, AContortedDollInsideABarHoldsTogetherIsNotLaunchedAndComesToRe
   }
 }
 
+TEST_F(JointTest, ALoadLetGoAcrossANeckLeavesItOnOneSideAndNeverComesBetweenItsParts) {
+  Build([&] {
+    const Ref<Rigidbody> head = Limb({}, {0, 2.4f, 0}, 0.35f, 0.12f, 5);
+    Socket(Limb(head, kDown * 0.4f, 0.6f, 0.15f, 25), head, 40);
+  });
+  const Ref<SceneObject> load = Place("load", {0, 1.95f, 0});
+  load->Add<BoxCollider>(Vec3(1, 0.5f, 1));
+  const Ref<Rigidbody> body = load->Add<Rigidbody>();
+  body->mass = 200;
+  LetGo();
+  for (const Ref<Rigidbody>& part : {limbs[0], limbs[1], body}) part->SetGravity(false);
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames();
+    ASSERT_LT(WidestGap(), 0.02f) << frame;
+  }
+  // The top of the head is the highest point of the figure.
+  EXPECT_LT(limbs[0]->transform().Position().y, load->transform().Position().y - 0.25f);
+}
+
 TEST_F(JointTest, TheSameFallEndsInTheSamePlaceToTheLastBit) {
   const auto fall = [&] {
     Restart();
