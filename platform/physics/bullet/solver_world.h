@@ -19,8 +19,8 @@ struct SolverParts {
 };
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
-/// are the colliders' own, an overlap of any depth is undone at a walking pace, and what a driven solid pins
-/// to the ground is squeezed out sideways.
+/// are the colliders' own, an overlap of any depth is undone at a walking pace, what a driven solid pins
+/// to the ground is squeezed out sideways, and a still prop has no grip on what is caught inside it.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();

@@ -156,6 +156,24 @@ TEST_F(RigidbodyTest, ASolidThatComesDownOnABodySqueezesItOutSideways) {
   EXPECT_GT(ball->transform().Position().z, 0.45f);
 }
 
+TEST_F(RigidbodyTest, AStillPropLetsGoOfWhatIsCaughtInsideItWhereTheGroundAndAMovingPropHoldOn) {
+  enum class Kind { Ground, StillProp, MovingProp };
+  const std::pair<Kind, bool> cases[] = {
+      {Kind::Ground, false}, {Kind::StillProp, true}, {Kind::MovingProp, false}};
+  for (const auto& [kind, letsGo] : cases) {
+    Restart();
+    const Ref<Collider> solid = Box("solid", {0, -0.5f, 0}, {4, 1, 4});
+    if (kind != Kind::Ground) solid->object().Add<Rigidbody>()->SetKinematic(true);
+    if (kind == Kind::MovingProp) solid->object().Add<Carrier>(kForward * 0.5f);
+    // Well inside its top, sliding along it.
+    const Ref<Rigidbody> ball = Ball("ball", {0, -0.05f, 0}, 0.2f);
+    ball->SetVelocity(kRight * 2.f);
+    RunSeconds(0.25f);
+    EXPECT_EQ(ball->Velocity().x > 1.8f, letsGo)
+        << static_cast<int>(kind) << ": " << ball->Velocity().x << " m/s";
+  }
+}
+
 TEST_F(RigidbodyTest, ASolidThatMovesCloseByWithoutTouchingABodyLetsItSleep) {
   Floor();
   const Ref<Rigidbody> crate = Box("crate", {0, 0.25f, 0}, Vec3(0.5f))->object().Add<Rigidbody>();
