@@ -100,6 +100,22 @@ TEST_F(RigidbodyTest, ABodyThatSettlesFallsAsFastAsAnyButDoesNotCreepOn) {
   EXPECT_EQ(settling->Velocity(), kZero);
 }
 
+TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
+  Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
+  ball->settles = true;
+  RunSeconds(1.5f);
+  const Ref<Collider> press = Box("press", {0, 0.5f, -1.01f});
+  press->object().Add<Carrier>(kForward * 0.3f);
+  RunSeconds(2);
+  ASSERT_GT(ball->transform().Position().z, 0.55f);
+
+  press->object().Get<Carrier>()->velocity = kZero;
+  const float shoved = ball->transform().Position().z;
+  RunSeconds(1);
+  EXPECT_LT(ball->transform().Position().z - shoved, 0.05f);
+}
+
 TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThroughTheFloor) {
   const auto log = [](Vec3 position) {
     const Ref<SceneObject> object = Place("log", position);
