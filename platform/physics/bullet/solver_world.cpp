@@ -56,6 +56,18 @@ void SqueezeAside(btManifoldPoint& point, const btRigidBody& first, const btRigi
   point.m_normalWorldOnB = ToBullet(Normalized(aside, kForward) * side);
 }
 
+/// A prop can be driven around a part of a body: a truck that stops on his legs, a bar that runs through him.
+/// Once the prop stands still, the part is eased out of it, and the grip of so deep a contact, which grows
+/// with the push out, would hold the part inside. Scenery keeps its grip, since what is that deep in the
+/// ground was pressed there; so does a prop that moves, since it carries what it drives into.
+bool IsCaughtInStillProp(const btManifoldPoint& point, const Solid& first, const Solid& second) {
+  const auto isStillProp = [](const Solid& solid) {
+    return solid.owner && solid.rigid.isKinematicObject() && solid.rigid.getLinearVelocity().isZero() &&
+           solid.rigid.getAngularVelocity().isZero();
+  };
+  return point.m_distance1 < -kTouchingGap && (isStillProp(first) || isStillProp(second));
+}
+
 Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldPoint& point) {
   return VelocityAt(second, point.getPositionWorldOnB()) - VelocityAt(first, point.getPositionWorldOnB());
 }
@@ -122,9 +134,10 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     btManifoldPoint& point = manifold.getContactPoint(index);
+    const bool isCaught = IsCaughtInStillProp(point, firstSolid, secondSolid);
     SqueezeAside(point, firstSolid.rigid, secondSolid.rigid);
     EaseOut(point, getSolverInfo());
-    point.m_combinedFriction = (first.collider->friction + second.collider->friction) / 2;
+    point.m_combinedFriction = isCaught ? 0 : (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
     CloseGapIfBouncing(point, firstSolid, secondSolid);
     if (point.getDistance() < closest->getDistance()) closest = &point;

@@ -21,7 +21,8 @@ struct SolverParts {
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
 /// are the colliders' own, an overlap of any depth is undone at a walking pace, a body caught between parts
-/// of a figure leaves them on one side, and what a driven solid pins to the ground is squeezed out sideways.
+/// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways, and
+/// a still prop has no grip on what is caught inside it.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();

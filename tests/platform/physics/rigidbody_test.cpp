@@ -100,6 +100,22 @@ TEST_F(RigidbodyTest, ABodyThatSettlesFallsAsFastAsAnyButDoesNotCreepOn) {
   EXPECT_EQ(settling->Velocity(), kZero);
 }
 
+TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
+  Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
+  ball->settles = true;
+  RunSeconds(1.5f);
+  const Ref<Collider> press = Box("press", {0, 0.5f, -1.01f});
+  press->object().Add<Carrier>(kForward * 0.3f);
+  RunSeconds(2);
+  ASSERT_GT(ball->transform().Position().z, 0.55f);
+
+  press->object().Get<Carrier>()->velocity = kZero;
+  const float shoved = ball->transform().Position().z;
+  RunSeconds(1);
+  EXPECT_LT(ball->transform().Position().z - shoved, 0.05f);
+}
+
 TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThroughTheFloor) {
   const auto log = [](Vec3 position) {
     const Ref<SceneObject> object = Place("log", position);
@@ -154,6 +170,24 @@ TEST_F(RigidbodyTest, ASolidThatComesDownOnABodySqueezesItOutSideways) {
   EXPECT_FALSE(press->WorldVolume().Overlaps(ball->object().Get<Collider>()->WorldVolume()));
   EXPECT_NEAR(ball->transform().Position().y, 0.3f, 0.01f);
   EXPECT_GT(ball->transform().Position().z, 0.45f);
+}
+
+TEST_F(RigidbodyTest, AStillPropLetsGoOfWhatIsCaughtInsideItWhereTheGroundAndAMovingPropHoldOn) {
+  enum class Kind { Ground, StillProp, MovingProp };
+  const std::pair<Kind, bool> cases[] = {
+      {Kind::Ground, false}, {Kind::StillProp, true}, {Kind::MovingProp, false}};
+  for (const auto& [kind, letsGo] : cases) {
+    Restart();
+    const Ref<Collider> solid = Box("solid", {0, -0.5f, 0}, {4, 1, 4});
+    if (kind != Kind::Ground) solid->object().Add<Rigidbody>()->SetKinematic(true);
+    if (kind == Kind::MovingProp) solid->object().Add<Carrier>(kForward * 0.5f);
+    // Well inside its top, sliding along it.
+    const Ref<Rigidbody> ball = Ball("ball", {0, -0.05f, 0}, 0.2f);
+    ball->SetVelocity(kRight * 2.f);
+    RunSeconds(0.25f);
+    EXPECT_EQ(ball->Velocity().x > 1.8f, letsGo)
+        << static_cast<int>(kind) << ": " << ball->Velocity().x << " m/s";
+  }
 }
 
 TEST_F(RigidbodyTest, ASolidThatMovesCloseByWithoutTouchingABodyLetsItSleep) {
