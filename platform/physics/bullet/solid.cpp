@@ -122,9 +122,10 @@ void Solid::SetPose(const RigidPose& pose) {
 
 void Solid::Damp(float seconds) {
   const Vec3 place = FromBullet(rigid.getCenterOfMassPosition());
-  // Sleep is lingering too: a body that a blow wakes where it lies is as settled as it was.
+  // Sleep is lingering too: a body lies where it fell asleep, and a blow that wakes it there leaves it as
+  // settled as it was.
   if (!owner->settles || glm::distance(place, _lingeringPlace) > kLingeringReach) Stir();
-  if (_lingeredSeconds == 0) _lingeringPlace = place;
+  if (_lingeredSeconds == 0 || !rigid.isActive()) _lingeringPlace = place;
   const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
   _lingeredSeconds += seconds;
 
