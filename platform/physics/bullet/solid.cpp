@@ -122,13 +122,13 @@ void Solid::SetPose(const RigidPose& pose) {
 
 void Solid::Damp(float seconds) {
   const Vec3 place = FromBullet(rigid.getCenterOfMassPosition());
-  // Sleep is lingering too: a body that a blow wakes where it lies is as settled as it was. So is one that
-  // creeps, slower than it may fall asleep at, out of its place: it takes the place along. One that is
-  // knocked or falls away is stirred.
+  // Sleep is lingering too: a body lies where it fell asleep, and a blow that wakes it there leaves it as
+  // settled as it was. So is one that creeps, slower than it may fall asleep at, out of its place: it takes
+  // the place along. One that is knocked or falls away is stirred.
   const bool hasStrayed = glm::distance(place, _lingeringPlace) > kLingeringReach;
   const bool isCreeping = rigid.getLinearVelocity().length() < rigid.getLinearSleepingThreshold();
   if (!owner->settles || (hasStrayed && !isCreeping)) Stir();
-  if (_lingeredSeconds == 0 || hasStrayed) _lingeringPlace = place;
+  if (_lingeredSeconds == 0 || hasStrayed || !rigid.isActive()) _lingeringPlace = place;
   const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
   _lingeredSeconds += seconds;
 

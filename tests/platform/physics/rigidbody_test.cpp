@@ -116,6 +116,27 @@ TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
   EXPECT_LT(ball->transform().Position().z - shoved, 0.05f);
 }
 
+TEST_F(RigidbodyTest, ASettledBodyThatABlowWakesWhereItLiesSettlesAgainAsSoon) {
+  Floor();
+  const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
+  ball->settles = true;
+  ball->SetVelocity(kForward * 0.9f);
+  auto& bat = *Box("bat", {0, 0.5f, -0.8f}, Vec3(0.4f))->object().Add<Carrier>(kZero);
+  RunSeconds(3);
+  // It has come to rest most of the way to where it would stop counting as the same place.
+  ASSERT_EQ(ball->Velocity(), kZero);
+  const float restedAt = ball->transform().Position().z;
+  ASSERT_GT(restedAt, 0.3f);
+
+  bat.velocity = kForward * 2.f;
+  RunSeconds(0.36f);
+  bat.velocity = kZero;
+  ASSERT_GT(ball->Velocity().z, 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(ball->Velocity(), kZero);
+  EXPECT_LT(ball->transform().Position().z, restedAt + 0.5f);
+}
+
 TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThroughTheFloor) {
   const auto log = [](Vec3 position) {
     const Ref<SceneObject> object = Place("log", position);
