@@ -16,14 +16,14 @@ enum class ForceMode {
 /// Makes one body of the colliders on its object and below it, down to the next `Rigidbody`.
 ///
 /// A kinematic body goes where its transform goes, and ignores every push. A simulated one moves its
-/// transform, in world space, however its ancestors move; setting that transform puts the body there.
+/// transform, in world space, however its ancestors move; setting that transform puts the body there. The
+/// longer a simulated body lingers in one place, the more it is damped: it does not rock, roll or twitch for
+/// long.
 class Rigidbody final : public Component {
  public:
   float mass = 1;             ///< Kilograms.
   float drag = 0;             ///< The rate at which speed is lost, per second.
   float angularDrag = 0.05f;  ///< The same for spin.
-  /// The longer it lingers in one place, the more it is damped: it does not rock or twitch for long.
-  bool settles = false;
 
   bool IsKinematic() const { return _isKinematic; }
   /// A body that is let go starts from rest, and eases out of whatever it overlaps.

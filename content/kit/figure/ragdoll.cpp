@@ -23,7 +23,6 @@ void AddBody(Transform& bone, float mass) {
   body->mass = mass;
   body->drag = 0.05f;
   body->angularDrag = 1.5f;
-  body->settles = true;
   body->SetKinematic(true);
 }
 

@@ -127,7 +127,7 @@ void Solid::Damp(float seconds) {
   // the place along. One that is knocked or falls away is stirred.
   const bool hasStrayed = glm::distance(place, _lingeringPlace) > kLingeringReach;
   const bool isCreeping = rigid.getLinearVelocity().length() < rigid.getLinearSleepingThreshold();
-  if (!owner->settles || (hasStrayed && !isCreeping)) Stir();
+  if (hasStrayed && !isCreeping) Stir();
   if (_lingeredSeconds == 0 || hasStrayed || !rigid.isActive()) _lingeringPlace = place;
   const float settled = InverseLerp(0, kSecondsToSettle, _lingeredSeconds - kSecondsBeforeSettling);
   _lingeredSeconds += seconds;

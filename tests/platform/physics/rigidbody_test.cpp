@@ -86,24 +86,20 @@ TEST_F(RigidbodyTest, StandsOnTheCollidersBelowItAndPassesThroughLayersItIgnores
   EXPECT_TRUE(IsNear(bench->transform().Position(), {0, 1.5f, 0}, 0.05f));
 }
 
-TEST_F(RigidbodyTest, ABodyThatSettlesFallsAsFastAsAnyButDoesNotCreepOn) {
+TEST_F(RigidbodyTest, ABodyFallsFreelyButDoesNotRollOnOnceItLingers) {
   Floor();
-  const Ref<Rigidbody> plain = Ball("plain", {0, 20, 0});
-  const Ref<Rigidbody> settling = Ball("settling", {5, 20, 0});
-  settling->settles = true;
-  for (const auto& ball : {plain, settling}) ball->SetVelocity(kForward * 0.3f);
+  const Ref<Rigidbody> ball = Ball("ball", {0, 20, 0});
+  ball->SetVelocity(kForward * 0.3f);
   RunSeconds(1.8f);
-  EXPECT_EQ(settling->Velocity(), plain->Velocity());
+  EXPECT_TRUE(IsNear(ball->Velocity(), {0, -physics::kGravity * 1.8f, 0.3f}, 0.05f));
 
   RunSeconds(2.2f);
-  EXPECT_GT(plain->Velocity().z, 0.1f);
-  EXPECT_EQ(settling->Velocity(), kZero);
+  EXPECT_EQ(ball->Velocity(), kZero);
 }
 
 TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
   Floor();
   const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
-  ball->settles = true;
   RunSeconds(1.5f);
   const Ref<Collider> press = Box("press", {0, 0.5f, -1.01f});
   press->object().Add<Carrier>(kForward * 0.3f);
@@ -119,7 +115,6 @@ TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
 TEST_F(RigidbodyTest, ASettledBodyThatABlowWakesWhereItLiesSettlesAgainAsSoon) {
   Floor();
   const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
-  ball->settles = true;
   ball->SetVelocity(kForward * 0.9f);
   auto& bat = *Box("bat", {0, 0.5f, -0.8f}, Vec3(0.4f))->object().Add<Carrier>(kZero);
   RunSeconds(3);
