@@ -88,6 +88,9 @@ SolverWorld::SolverWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &
   dispatcher.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   dispatcher.setNearCallback(CollidePair);
   setForceUpdateAllAabbs(false);
+  // Continuous collision detection is not used. With it on, a body's bounds also take in those at the end of
+  // its last step, which are where it is: they would be worked out twice.
+  getDispatchInfo().m_useContinuous = false;
 
   btContactSolverInfo& settings = getSolverInfo();
   // All islands go to the solver together, which gives it rows to work side by side.
