@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "platform/physics/bullet/lanes.h"
 #include "platform/physics/bullet/row_solver.h"
 
 // Bullet's way from contact points to rows caters for rolling and spinning friction, two directions of
@@ -36,14 +37,42 @@ bool IsPlain(const btPersistentManifold& manifold) {
 
 /// The body's share of a contact row's speed, as Bullet sums it.
 btScalar SpeedOf(const btSolverBody& body, const btVector3& normal, const btVector3& torque) {
-  const btVector3 none(0, 0, 0);
-  return normal.dot(body.m_linearVelocity + (body.m_originalBody ? body.m_externalForceImpulse : none)) +
-         torque.dot(body.m_angularVelocity + (body.m_originalBody ? body.m_externalTorqueImpulse : none));
+  const bool moves = body.m_originalBody;
+  return Sum(ToLanes(normal) *
+             (ToLanes(body.m_linearVelocity) + (moves ? ToLanes(body.m_externalForceImpulse) : Lanes{}))) +
+         Sum(ToLanes(torque) *
+             (ToLanes(body.m_angularVelocity) + (moves ? ToLanes(body.m_externalTorqueImpulse) : Lanes{})));
+}
+
+/// The body's share of a friction row's speed, as Bullet sums it: without the spin that forces add.
+btScalar FrictionSpeedOf(const btSolverBody& body, const btVector3& normal, const btVector3& torque) {
+  if (!body.m_originalBody) return Sum(ToLanes(normal) * Lanes{}) + Sum(ToLanes(torque) * Lanes{});
+  return Sum(ToLanes(normal) * (ToLanes(body.m_linearVelocity) + ToLanes(body.m_externalForceImpulse))) +
+         Sum(ToLanes(torque) * ToLanes(body.m_angularVelocity));
+}
+
+/// The velocity of a body's point `arm` from its centre, with what forces add in the run.
+Lanes VelocityAt(const btSolverBody& body, const btVector3& arm) {
+  if (!body.m_originalBody) return Lanes{};
+  return ToLanes(body.m_linearVelocity) + ToLanes(body.m_externalForceImpulse) +
+         Cross(ToLanes(body.m_angularVelocity) + ToLanes(body.m_externalTorqueImpulse), ToLanes(arm));
 }
 
 /// How Bullet turns the second body's lever into a torque: for a contact it crosses with the normal and
 /// negates, for friction it crosses with the negated direction. The two differ in the sign of a zero.
 enum class Lever { kContact, kFriction };
+
+/// Bullet's product of a matrix and a vector: the vector's dot product with each row.
+Lanes Times(const btMatrix3x3& matrix, Lanes vector) {
+  return Lanes{Sum(ToLanes(matrix[0]) * vector), Sum(ToLanes(matrix[1]) * vector),
+               Sum(ToLanes(matrix[2]) * vector), 0};
+}
+
+/// Bullet's vectors that are worked out, rather than copied, have nothing in their fourth lane.
+Lanes Worked(Lanes lanes) {
+  lanes[3] = 0;
+  return lanes;
+}
 
 /// Sets the directions of a row along `axis` from the first body's point `first` and the second's `second`,
 /// and returns the inverse of its stiffness before relaxation.
@@ -51,27 +80,32 @@ btScalar Aim(Row& row, const btVector3& axis, Lever lever, const btSolverBody& f
              const btVector3& first, const btSolverBody& secondBody, const btVector3& second) {
   const btRigidBody* firstRigid = firstBody.m_originalBody;
   const btRigidBody* secondRigid = secondBody.m_originalBody;
+  const Lanes direction = ToLanes(axis);
   btScalar firstShare = 0;
   btScalar secondShare = 0;
   if (firstRigid) {
-    const btVector3 torque = first.cross(axis);
+    const Lanes arm = ToLanes(first);
+    const Lanes torque = Worked(Cross(arm, direction));
+    const Lanes spin = Worked(Times(firstRigid->getInvInertiaTensorWorld(), torque) *
+                              ToLanes(firstRigid->getAngularFactor()));
     row.m_contactNormal1 = axis;
-    row.m_relpos1CrossNormal = torque;
-    row.m_angularComponentA =
-        firstRigid->getInvInertiaTensorWorld() * torque * firstRigid->getAngularFactor();
-    firstShare = firstRigid->getInvMass() + axis.dot(row.m_angularComponentA.cross(first));
+    Store(row.m_relpos1CrossNormal, torque);
+    Store(row.m_angularComponentA, spin);
+    firstShare = firstRigid->getInvMass() + Sum(direction * Cross(spin, arm));
   } else {
     row.m_contactNormal1.setZero();
     row.m_relpos1CrossNormal.setZero();
     row.m_angularComponentA.setZero();
   }
   if (secondRigid) {
-    const btVector3 torque = lever == Lever::kContact ? -second.cross(axis) : second.cross(-axis);
-    row.m_contactNormal2 = -axis;
-    row.m_relpos2CrossNormal = torque;
-    row.m_angularComponentB =
-        secondRigid->getInvInertiaTensorWorld() * torque * secondRigid->getAngularFactor();
-    secondShare = secondRigid->getInvMass() + axis.dot((-row.m_angularComponentB).cross(second));
+    const Lanes arm = ToLanes(second);
+    const Lanes torque = Worked(lever == Lever::kContact ? -Cross(arm, direction) : Cross(arm, -direction));
+    const Lanes spin = Worked(Times(secondRigid->getInvInertiaTensorWorld(), torque) *
+                              ToLanes(secondRigid->getAngularFactor()));
+    Store(row.m_contactNormal2, Worked(-direction));
+    Store(row.m_relpos2CrossNormal, torque);
+    Store(row.m_angularComponentB, spin);
+    secondShare = secondRigid->getInvMass() + Sum(direction * Cross(-spin, arm));
   } else {
     row.m_contactNormal2.setZero();
     row.m_relpos2CrossNormal.setZero();
@@ -80,6 +114,7 @@ btScalar Aim(Row& row, const btVector3& axis, Lever lever, const btSolverBody& f
   return firstShare + secondShare;
 }
 
+/// The row that keeps the bodies from closing in on each other at the point, started from its last impulse.
 void AddContactRow(Row& row, btManifoldPoint& point, btSolverBody& first, const btVector3& onFirst,
                    btSolverBody& second, const btVector3& onSecond, const btContactSolverInfo& settings) {
   const btScalar invTimeStep = btScalar(1) / settings.m_timeStep;
@@ -133,22 +168,20 @@ void AddContactRow(Row& row, btManifoldPoint& point, btSolverBody& first, const 
   row.m_upperLimit = 1e10f;
 }
 
+/// The row of the point's friction, which works against its sliding.
 void AddFrictionRow(Row& row, btManifoldPoint& point, btSolverBody& first, const btVector3& onFirst,
                     btSolverBody& second, const btVector3& onSecond, const btContactSolverInfo& settings) {
-  btVector3 firstVelocity;
-  btVector3 secondVelocity;
-  first.getVelocityInLocalPointNoDelta(onFirst, firstVelocity);
-  second.getVelocityInLocalPointNoDelta(onSecond, secondVelocity);
-  const btVector3 velocity = firstVelocity - secondVelocity;
-  const btVector3& normal = point.m_normalWorldOnB;
-  // Friction works against the sliding, or along any direction across the normal when there is none.
+  const Lanes velocity = VelocityAt(first, onFirst) - VelocityAt(second, onSecond);
+  const Lanes normal = ToLanes(point.m_normalWorldOnB);
+  // Along the sliding, or along any direction across the normal when there is none.
   btVector3& direction = point.m_lateralFrictionDir1;
-  direction = velocity - normal * normal.dot(velocity);
-  const btScalar sliding = direction.length2();
-  if (sliding > SIMD_EPSILON) {
-    direction *= 1.f / btSqrt(sliding);
+  const Lanes sliding = Worked(velocity - normal * Sum(normal * velocity));
+  const btScalar slidingSquared = Sum(sliding * sliding);
+  if (slidingSquared > SIMD_EPSILON) {
+    Store(direction, sliding * (1.f / btSqrt(slidingSquared)));
   } else {
-    btPlaneSpace1(normal, direction, point.m_lateralFrictionDir2);
+    Store(direction, sliding);
+    btPlaneSpace1(point.m_normalWorldOnB, direction, point.m_lateralFrictionDir2);
   }
 
   row.m_friction = point.m_combinedFriction;
@@ -156,14 +189,9 @@ void AddFrictionRow(Row& row, btManifoldPoint& point, btSolverBody& first, const
   row.m_appliedPushImpulse = 0;
   row.m_jacDiagABInv =
       settings.m_sor / Aim(row, direction, Lever::kFriction, first, onFirst, second, onSecond);
-  const btScalar speed =
-      row.m_contactNormal1.dot(first.m_originalBody ? first.m_linearVelocity + first.m_externalForceImpulse
-                                                    : btVector3(0, 0, 0)) +
-      row.m_relpos1CrossNormal.dot(first.m_originalBody ? first.m_angularVelocity : btVector3(0, 0, 0)) +
-      (row.m_contactNormal2.dot(second.m_originalBody
-                                    ? second.m_linearVelocity + second.m_externalForceImpulse
-                                    : btVector3(0, 0, 0)) +
-       row.m_relpos2CrossNormal.dot(second.m_originalBody ? second.m_angularVelocity : btVector3(0, 0, 0)));
+  const btScalar speed = FrictionSpeedOf(first, row.m_contactNormal1, row.m_relpos1CrossNormal) +
+                         FrictionSpeedOf(second, row.m_contactNormal2, row.m_relpos2CrossNormal);
+  // Bullet adds a correction of position, which friction does without: a -0 comes out as 0.
   row.m_rhs = btScalar(0) + (0 - speed) * row.m_jacDiagABInv;
   row.m_rhsPenetration = 0;
   row.m_cfm = 0;
