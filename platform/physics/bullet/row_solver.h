@@ -13,6 +13,9 @@ class JointConstraint;
 /// its rigid rows. The rows are also worked with vector instructions, which Bullet's Linux builds leave out.
 class RowSolver final : public btSequentialImpulseConstraintSolver {
  private:
+  /// A contact takes a short way to its rows (contact_rows.cpp).
+  void convertContacts(btPersistentManifold** manifolds, int manifoldCount,
+                       const btContactSolverInfo& settings) override;
   void convertJoints(btTypedConstraint** joints, int jointCount,
                      const btContactSolverInfo& settings) override;
   btScalar solveGroupCacheFriendlyIterations(btCollisionObject**, int, btPersistentManifold**, int,
@@ -20,6 +23,8 @@ class RowSolver final : public btSequentialImpulseConstraintSolver {
                                              const btContactSolverInfo& settings, btIDebugDraw*) override;
 
   void AddRows(JointConstraint& joint, float seconds);
+  void AddContactRows(btPersistentManifold& manifold, const btContactSolverInfo& settings);
+  void AddContactRows(btManifoldPoint& point, int firstId, int secondId, const btContactSolverInfo& settings);
   void Iterate();
   void RememberImpulses(std::span<btTypedConstraint*> joints);
 };

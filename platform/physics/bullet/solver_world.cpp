@@ -79,6 +79,27 @@ void CloseGapIfBouncing(btManifoldPoint& point, const Solid& first, const Solid&
   if (closing > kSlowestBounce) point.m_distance1 = 0;
 }
 
+/// The share of a body's speed that is left after a run under some damping, worked out as Bullet's own
+/// damping of a body does (none of them has Bullet's additional damping). Bodies mostly share their
+/// dampings, and each new one costs a power.
+class Drag {
+ public:
+  explicit Drag(float seconds) : _seconds(seconds) {}
+
+  float Share(float damping) {
+    if (damping != _damping) {
+      _damping = damping;
+      _share = btPow(1 - damping, _seconds);
+    }
+    return _share;
+  }
+
+ private:
+  float _seconds;
+  float _damping = std::numeric_limits<float>::quiet_NaN();
+  float _share = 1;
+};
+
 }  // namespace
 
 SolverParts::SolverParts() : configuration(SmallPools()) {}
@@ -108,8 +129,16 @@ void SolverWorld::Advance(float seconds, int iterations, ContactBook& contacts) 
 }
 
 void SolverWorld::predictUnconstraintMotion(btScalar seconds) {
+  Drag linear(seconds);
+  Drag angular(seconds);
   for (int index = 0; index < m_nonStaticRigidBodies.size(); ++index) {
-    m_nonStaticRigidBodies[index]->applyDamping(seconds);
+    btRigidBody& body = *m_nonStaticRigidBodies[index];
+    btVector3 velocity = body.getLinearVelocity();
+    velocity *= linear.Share(body.getLinearDamping());
+    body.setLinearVelocity(velocity);
+    btVector3 spin = body.getAngularVelocity();
+    spin *= angular.Share(body.getAngularDamping());
+    body.setAngularVelocity(spin);
   }
 }
 
