@@ -24,12 +24,17 @@ void JointConstraint::Prepare(float seconds) {
   _impulses = {};
 
   _seconds = seconds;
-  _own = FromBullet(m_rbA.getWorldTransform()).ToWorld(_ownFrame);
-  _connected = FromBullet(m_rbB.getWorldTransform()).ToWorld(_connectedFrame);
 
   // Bullet does not wake what hangs from a kinematic body when that moves.
   if (m_rbA.isKinematicObject() && m_rbA.isActive()) m_rbB.activate();
   if (m_rbB.isKinematicObject() && m_rbB.isActive()) m_rbA.activate();
+}
+
+// Bullet moves no body between `Prepare` and its call for the rows, so they come out as they would have
+// then, and the joints of a sleeping figure cost nothing.
+std::span<const JointConstraint::Row> JointConstraint::WorkOutRows() {
+  _own = FromBullet(m_rbA.getWorldTransform()).ToWorld(_ownFrame);
+  _connected = FromBullet(m_rbB.getWorldTransform()).ToWorld(_connectedFrame);
 
   // The solver honours the last rows best.
   _rowCount = 0;
@@ -37,6 +42,7 @@ void JointConstraint::Prepare(float seconds) {
   AddTwist();
   AddSwing();
   AddPivot();
+  return Rows();
 }
 
 void JointConstraint::AddFriction() {

@@ -37,10 +37,12 @@ class JointConstraint final : public btTypedConstraint {
   /// `frictionTorque` is in newton metres.
   JointConstraint(End own, End connected, Joint::Limits limits, float frictionTorque);
 
-  /// Works out the rows for a solver run that covers `seconds`.
+  /// Readies the joint for a solver run that covers `seconds`, whether or not the run takes it up.
   void Prepare(float seconds);
+  /// Works out the rows for that run. The solver asks only for the joints of bodies that are awake.
+  std::span<const Row> WorkOutRows();
 
-  /// The rigid ones come last.
+  /// What `WorkOutRows` found. The rigid ones come last.
   std::span<const Row> Rows() const { return {_rows.data(), _rowCount}; }
   /// From each body's centre of mass to its side of the pivot.
   Vec3 OwnArm() const { return _own.position - FromBullet(m_rbA.getCenterOfMassPosition()); }
@@ -72,7 +74,7 @@ class JointConstraint final : public btTypedConstraint {
   Joint::Limits _limits;
   float _frictionTorque;
 
-  // What `Prepare` found. The frames are in the world.
+  // What `Prepare` and `WorkOutRows` found. The frames are in the world.
   float _seconds = 0;
   RigidPose _own;
   RigidPose _connected;

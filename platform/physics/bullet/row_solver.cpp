@@ -139,7 +139,7 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
 
   btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
   std::size_t rigidCount = 0;
-  for (const JointConstraint::Row& wish : joint.Rows()) {
+  for (const JointConstraint::Row& wish : joint.WorkOutRows()) {
     Row& row = pool.expandNonInitializing();
     Aim(row, wish, joint);
     float shortfall = wish.speed - SpeedAlong(row, freeMotion);
