@@ -10,6 +10,12 @@ constexpr float kFastestPivotMending = 5;  ///< Metres a second.
 constexpr float kFastestAngleMending = 3;  ///< Radians a second.
 constexpr float kNearLimit = 0.5f;         ///< Radians; no limb turns farther in one solver run.
 
+/// `angle`, wrapped into [-pi, pi]. Most angles are in it already, and `std::remainder`, which is dear,
+/// leaves those exactly as they are.
+float Wrapped(float angle) {
+  return std::abs(angle) <= kPi ? angle : std::remainder(angle, 2 * kPi);
+}
+
 }  // namespace
 
 JointConstraint::JointConstraint(End own, End connected, Joint::Limits limits, float frictionTorque)
@@ -35,6 +41,8 @@ void JointConstraint::Prepare(float seconds) {
 std::span<const JointConstraint::Row> JointConstraint::WorkOutRows() {
   _own = FromBullet(m_rbA.getWorldTransform()).ToWorld(_ownFrame);
   _connected = FromBullet(m_rbB.getWorldTransform()).ToWorld(_connectedFrame);
+  _limb = _own.rotation * kForward;
+  _center = _connected.rotation * kForward;
 
   // The solver honours the last rows best.
   _rowCount = 0;
@@ -48,41 +56,40 @@ std::span<const JointConstraint::Row> JointConstraint::WorkOutRows() {
 void JointConstraint::AddFriction() {
   const float impulse = _frictionTorque * _seconds;
   if (impulse <= 0) return;
-  int slot = kFriction;
-  for (const Vec3& axis : {kForward, kRight, kUp}) {
-    Add({.slot = slot++,
-         .direction = _own.rotation * axis,
-         .leastImpulse = -impulse,
-         .mostImpulse = impulse});
-    if (IsHinge()) break;
-  }
+  const auto add = [&](int slot, Vec3 axis) {
+    Add({.slot = slot, .direction = axis, .leastImpulse = -impulse, .mostImpulse = impulse});
+  };
+  add(kFriction, _limb);
+  if (IsHinge()) return;
+  add(kFriction + 1, _own.rotation * kRight);
+  add(kFriction + 2, _own.rotation * kUp);
 }
 
 void JointConstraint::AddSwing() {
-  const Vec3 limb = _own.rotation * kForward;
-  const Vec3 center = _connected.rotation * kForward;
-  const Vec3 normal = glm::cross(limb, center);
-  const float angle = std::atan2(glm::length(normal), glm::dot(limb, center));
-  const Vec3 inward = Normalized(normal, _connected.rotation * kRight);
+  const Vec3 normal = glm::cross(_limb, _center);
+  const float angle = std::atan2(glm::length(normal), glm::dot(_limb, _center));
+  const Vec3 right = _connected.rotation * kRight;
+  const Vec3 inward = Normalized(normal, right);
   if (!IsHinge()) return AddLimit(kSwing, inward, glm::radians(_limits.swing) - angle);
 
   const Vec3 mending = MendingVelocity(inward * angle, kFastestAngleMending);
   int slot = kSwing;
-  for (const Vec3& axis : {_connected.rotation * kRight, _connected.rotation * kUp}) {
+  for (const Vec3& axis : {right, _connected.rotation * kUp}) {
     Add({.slot = slot++, .direction = axis, .speed = glm::dot(mending, axis)});
   }
 }
 
 void JointConstraint::AddTwist() {
   const float halfRange = glm::radians(_limits.maxTwist - _limits.minTwist) / 2;
-  const Vec3 bisector = _own.rotation * kForward + _connected.rotation * kForward;
+  const Vec3 bisector = _limb + _center;
   // Twist has no meaning for a limb that points straight away from its cone.
   constexpr float kNearlyOpposite = 0.5f;
   if (halfRange >= kPi || glm::length(bisector) < kNearlyOpposite) return;
 
-  const Quat turn = _connected.ToLocal(_own).rotation;
+  // Of the own frame as seen from the connected one, only the turn is needed.
+  const Quat turn = glm::conjugate(_connected.rotation) * _own.rotation;
   const float middle = glm::radians(_limits.minTwist) + halfRange;
-  const float offMiddle = std::remainder(2 * std::atan2(turn.z, turn.w) - middle, 2 * kPi);
+  const float offMiddle = Wrapped(2 * std::atan2(turn.z, turn.w) - middle);
   const Vec3 axis = glm::normalize(bisector);
   AddLimit(kLeastTwist, axis, halfRange + offMiddle);
   AddLimit(kMostTwist, -axis, halfRange - offMiddle);

@@ -78,6 +78,8 @@ class JointConstraint final : public btTypedConstraint {
   float _seconds = 0;
   RigidPose _own;
   RigidPose _connected;
+  Vec3 _limb = kForward;    ///< The own frame's forward axis.
+  Vec3 _center = kForward;  ///< The connected frame's: the middle of the cone.
   std::array<Row, kSlotCount> _rows;
   std::size_t _rowCount = 0;
   std::array<float, kSlotCount> _startingImpulses{};
