@@ -63,10 +63,10 @@ bool TrackedCollider::Follow(const Sweep& sweep, bool isOnSimulatedBody) {
 
 void TrackedCollider::MoveTo(const RigidPose& pose) {
   previousPose = volume.pose;
-  sweptBounds = volume.WorldBounds();
+  sweptBounds = VolumeBounds();
   if (pose == previousPose) return;
   volume.pose = pose;
-  sweptBounds = sweptBounds.Joined(volume.WorldBounds());
+  sweptBounds = sweptBounds.Joined(VolumeBounds());
 }
 
 bool TrackedCollider::See(const Volume& goal) {
@@ -77,6 +77,15 @@ bool TrackedCollider::See(const Volume& goal) {
   seenVersion = version;
   seenBodyPlace = bodyPlace;
   return isSame;
+}
+
+// Each step begins where the last one ended.
+const Bounds& TrackedCollider::VolumeBounds() {
+  if (!IsIdentical(volume, boundedVolume)) {
+    boundedVolume = volume;
+    volumeBounds = volume.WorldBounds();
+  }
+  return volumeBounds;
 }
 
 bool TrackedCollider::CanTouch(const TrackedCollider& other) const {
