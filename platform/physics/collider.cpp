@@ -11,8 +11,14 @@ Ref<Rigidbody> Collider::AttachedBody() const {
 }
 
 Volume Collider::WorldVolume() const {
-  Volume volume = ShapeAt(transform().Scale());
-  volume.pose = {transform().ToWorld(center), transform().Rotation()};
+  // A body at rest, and every step but the first of a frame, ask of a transform that has not moved.
+  const Transform& own = transform();
+  const std::uint64_t version = own.WorldVersion();
+  if (version != _placement.worldVersion || !IsIdentical(center, _placement.center)) {
+    _placement = {version, center, own.Scale(), {own.ToWorld(center), own.Rotation()}};
+  }
+  Volume volume = ShapeAt(_placement.scale);
+  volume.pose = _placement.pose;
   return volume;
 }
 

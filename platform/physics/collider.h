@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/physics/volume.h"
 #include "platform/scene/component.h"
 
@@ -33,10 +35,19 @@ class Collider : public Component {
   void OnDisable() final;
 
  private:
+  /// Where the transform put the collider when it was last asked, and what that came from.
+  struct Placement {
+    std::uint64_t worldVersion = 0;
+    Vec3 center = kZero;
+    Vec3 scale = kZero;
+    RigidPose pose;
+  };
+
   /// The collider's measures at that scale of its object; the pose is left out.
   virtual Volume ShapeAt(Vec3 scale) const = 0;
 
   bool _isTrigger = false;
+  mutable Placement _placement;
 };
 
 class BoxCollider final : public Collider {

@@ -55,18 +55,19 @@ bool ContactBook::OverlappedInLastStep(const TrackedCollider& first, const Track
 }
 
 void ContactBook::Announce(const std::function<bool(std::uint64_t)>& isTracked) {
-  // Of several notes on one pair, the earliest describes the impact.
-  std::ranges::stable_sort(_current, {}, &Contact::key);
-  _current.erase(std::ranges::unique(_current, {}, &Contact::key).begin(), _current.end());
-
+  SortNotes();
   const auto announce = [&](const Contact& contact, bool isEnter) {
     if (isTracked(contact.key.olderId) && isTracked(contact.key.youngerId)) Tell(contact, isEnter);
   };
+  // Both lists are sorted, so each is walked once alongside the other.
+  auto current = _current.begin();
   for (const Contact& contact : _last) {
-    if (!std::ranges::binary_search(_current, contact.key, {}, &Contact::key)) announce(contact, false);
+    while (current != _current.end() && current->key < contact.key) ++current;
+    if (current == _current.end() || current->key != contact.key) announce(contact, false);
   }
+  auto known = _last.begin();
   for (Contact& contact : _current) {
-    const auto known = std::ranges::lower_bound(_last, contact.key, {}, &Contact::key);
+    while (known != _last.end() && known->key < contact.key) ++known;
     if (known != _last.end() && known->key == contact.key) {
       contact.impact = known->impact;
     } else {
@@ -75,6 +76,21 @@ void ContactBook::Announce(const std::function<bool(std::uint64_t)>& isTracked) 
   }
   _last.swap(_current);
   _current.clear();
+}
+
+// The notes are large and come in the solver's order, so they are sorted by reference and then moved once.
+void ContactBook::SortNotes() {
+  _order.clear();
+  for (std::size_t index = 0; index < _current.size(); ++index) {
+    _order.emplace_back(_current[index].key, index);
+  }
+  // Of several notes on one pair, the earliest describes the impact.
+  std::ranges::sort(_order);
+  _sorted.clear();
+  for (const auto& [key, index] : _order) {
+    if (_sorted.empty() || _sorted.back().key != key) _sorted.push_back(_current[index]);
+  }
+  _current.swap(_sorted);
 }
 
 ContactBook::Key ContactBook::KeyOf(const TrackedCollider& first, const TrackedCollider& second,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/tracked_collider.h"
@@ -37,7 +39,12 @@ class ContactBook {
 
   static Key KeyOf(const TrackedCollider& first, const TrackedCollider& second, bool isOverlap);
   static void Tell(const Contact& contact, bool isEnter);
+  /// Sorts the notes of this step by key, and keeps the earliest of each pair.
+  void SortNotes();
 
   std::vector<Contact> _last;  ///< Sorted by key.
   std::vector<Contact> _current;
+  // Kept from step to step, so as not to be made anew.
+  std::vector<std::pair<Key, std::size_t>> _order;
+  std::vector<Contact> _sorted;
 };

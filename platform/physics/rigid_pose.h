@@ -1,8 +1,20 @@
 #pragma once
 
+#include <cstring>
+#include <type_traits>
+
 #include "platform/math/vector.h"
 
 class Transform;
+
+/// Equal to the bit, which tells -0 from 0: what is worked out from the one comes out the same from the
+/// other.
+template <class T>
+bool IsIdentical(const T& first, const T& second) {
+  static_assert(std::is_trivially_copyable_v<T> && alignof(T) == alignof(float),
+                "only for types made of floats");
+  return std::memcmp(&first, &second, sizeof(T)) == 0;
+}
 
 /// A place and a heading, without scale.
 struct RigidPose {

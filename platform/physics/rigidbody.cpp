@@ -97,7 +97,11 @@ void Rigidbody::FollowScript(bool isCarried) {
 
 void Rigidbody::Show(float share) {
   const RigidPose shown = RigidPose::Between(_previousPose, _pose, share);
+  // Shown in the same place from the same transforms, a body at rest would get the values that it has.
+  if (IsIdentical(shown, _shownPose) && transform().WorldVersion() == _shownVersion) return;
   transform().SetPosition(shown.position);
   transform().SetRotation(shown.rotation);
   _shownLocalPose = LocalPose();
+  _shownPose = shown;
+  _shownVersion = transform().WorldVersion();
 }

@@ -73,4 +73,6 @@ class Rigidbody final : public Component {
   RigidPose _pose;
   RigidPose _previousPose;
   std::optional<RigidPose> _shownLocalPose;  ///< What the body last left in its transform.
+  RigidPose _shownPose;                      ///< Where `Show` last put it.
+  std::uint64_t _shownVersion = 0;           ///< The world version of the transform just after that.
 };

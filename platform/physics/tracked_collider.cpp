@@ -30,9 +30,17 @@ bool TrackedCollider::Follow(const Sweep& sweep, bool isOnSimulatedBody) {
   const Volume goal = collider->WorldVolume();
   const bool wasPresent = isPresent;
   const bool wasSolid = IsSolid();
-  isPresent = !goal.IsEmpty();
+  const bool wasSimulated = isSimulated;
+  const bool isAsBefore = See(goal);
   isTrigger = collider->IsTrigger();
   isSimulated = isOnSimulatedBody;
+  if (isAsBefore && wasPresent && wasSimulated && isSimulated) {
+    // Nothing that its shape or its pose on the body comes from has changed, so they stand as they are: this
+    // is every collider of a body at rest, and of all bodies in the second step of a frame.
+    if (sweep.IsJump(volume.pose, goal.pose)) volume.pose = goal.pose;
+    return IsSolid() != wasSolid;
+  }
+  isPresent = !goal.IsEmpty();
   if (!isPresent) return wasSolid;
 
   bool isReshaped = !wasPresent || !IsSameShape(volume, goal);
@@ -55,10 +63,29 @@ bool TrackedCollider::Follow(const Sweep& sweep, bool isOnSimulatedBody) {
 
 void TrackedCollider::MoveTo(const RigidPose& pose) {
   previousPose = volume.pose;
-  sweptBounds = volume.WorldBounds();
+  sweptBounds = VolumeBounds();
   if (pose == previousPose) return;
   volume.pose = pose;
-  sweptBounds = sweptBounds.Joined(volume.WorldBounds());
+  sweptBounds = sweptBounds.Joined(VolumeBounds());
+}
+
+bool TrackedCollider::See(const Volume& goal) {
+  const std::uint64_t version = collider->transform().WorldVersion();
+  const Transform* bodyPlace = body ? &body->transform() : nullptr;
+  const bool isSame = version == seenVersion && bodyPlace == seenBodyPlace && IsIdentical(goal, seenGoal);
+  seenGoal = goal;
+  seenVersion = version;
+  seenBodyPlace = bodyPlace;
+  return isSame;
+}
+
+// Each step begins where the last one ended.
+const Bounds& TrackedCollider::VolumeBounds() {
+  if (!IsIdentical(volume, boundedVolume)) {
+    boundedVolume = volume;
+    volumeBounds = volume.WorldBounds();
+  }
+  return volumeBounds;
 }
 
 bool TrackedCollider::CanTouch(const TrackedCollider& other) const {

@@ -37,4 +37,19 @@ struct TrackedCollider {
   RigidPose previousPose;  ///< At its start.
   Bounds sweptBounds;      ///< Around both.
   RigidPose poseOnBody;    ///< Kept while it is simulated.
+
+  // What the last `Follow` found.
+  Volume seenGoal;
+  std::uint64_t seenVersion = 0;             ///< Of the world values of the collider's transform.
+  const Transform* seenBodyPlace = nullptr;  ///< The body's transform.
+
+  // The last bounds worked out, and of what.
+  Volume boundedVolume;
+  Bounds volumeBounds = boundedVolume.WorldBounds();
+
+ private:
+  /// Notes what `Follow` finds. True when that is what it found the last time, to the bit.
+  bool See(const Volume& goal);
+  /// Those of `volume`.
+  const Bounds& VolumeBounds();
 };

@@ -40,6 +40,11 @@ const Mat4& Transform::Matrix() const {
   return _matrix;
 }
 
+std::uint64_t Transform::WorldVersion() const {
+  if (_isStale) Refresh();
+  return _worldVersion;
+}
+
 Vec3 Transform::ToWorld(Vec3 localPoint) const {
   return Matrix() * Vec4(localPoint, 1);
 }
@@ -95,6 +100,7 @@ void Transform::Refresh() const {
     _rotation = _parent->_rotation * _rotation;
   }
   _isStale = false;
+  ++_worldVersion;
 }
 
 void Transform::Unlink() {

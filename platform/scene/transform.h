@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/vector.h"
@@ -41,6 +42,9 @@ class Transform final : public Referable {
 
   /// From local to world space.
   const Mat4& Matrix() const;
+  /// Rises whenever the world values are worked out anew, which only a change to this transform or to one of
+  /// its ancestors calls for: while it reads the same, they all keep their values to the bit.
+  std::uint64_t WorldVersion() const;
   Vec3 ToWorld(Vec3 localPoint) const;
   /// An axis at scale 0 gives 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
@@ -77,4 +81,5 @@ class Transform final : public Referable {
   std::vector<Transform*> _children;
   mutable Quat _rotation;
   mutable Mat4 _matrix;
+  mutable std::uint64_t _worldVersion = 0;
 };

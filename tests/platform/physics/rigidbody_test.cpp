@@ -132,6 +132,31 @@ TEST_F(RigidbodyTest, ASettledBodyThatABlowWakesWhereItLiesSettlesAgainAsSoon) {
   EXPECT_LT(ball->transform().Position().z, restedAt + 0.5f);
 }
 
+TEST_F(RigidbodyTest, ABodyAtRestStaysPutWhenItsParentMovesAndFeelsAtOnceWhatIsDoneToItsCollider) {
+  frameSeconds = 0.04f;  // Two steps a frame.
+  Floor();
+  const Ref<SceneObject> stand = Place("stand", kZero);
+  const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
+  ball->transform().SetParent(stand->transform());
+  RunSeconds(2);
+  ASSERT_EQ(ball->Velocity(), kZero);
+
+  stand->transform().SetPosition({5, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(IsNear(ball->transform().Position(), {0, 0.5f, 0}, 0.01f));
+
+  SphereCollider& shape = *ball->object().Get<SphereCollider>();
+  shape.radius = 1;
+  RunSeconds(1);
+  EXPECT_NEAR(ball->transform().Position().y, 1, 0.01f);
+  shape.center = kUp;
+  RunSeconds(1);
+  EXPECT_NEAR(ball->transform().Position().y, 0, 0.01f);
+  shape.SetTrigger(true);
+  RunFrames();
+  EXPECT_LT(ball->Velocity().y, 0);
+}
+
 TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThroughTheFloor) {
   const auto log = [](Vec3 position) {
     const Ref<SceneObject> object = Place("log", position);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -31,6 +33,33 @@ TEST_F(TransformTest, DegenerateInputLeavesEverythingFinite) {
   EXPECT_TRUE(IsFinite(child.Position()) && IsFinite(child.Rotation()));
   EXPECT_TRUE(IsNear(parent.Forward(), kUp));
   EXPECT_THROW(parent.SetParent(child), std::invalid_argument);
+}
+
+TEST_F(TransformTest, TheWorldVersionChangesWithEveryChangeToTheTransformOrAboveItAndOnlyThen) {
+  Transform& root = SceneObject::Create("Root")->transform();
+  Transform& parent = root.object().CreateChild("Parent")->transform();
+  Transform& child = parent.object().CreateChild("Child")->transform();
+  Transform& sibling = parent.object().CreateChild("Sibling")->transform();
+  Transform& grandchild = child.object().CreateChild("Grandchild")->transform();
+  std::uint64_t version = child.WorldVersion();
+
+  sibling.SetLocalPosition(kUp);
+  grandchild.SetLocalScale(2);
+  EXPECT_EQ(child.WorldVersion(), version);
+
+  const std::function<void()> changes[] = {
+      [&] { child.SetLocalPosition(kUp); },
+      [&] { parent.SetLocalScale(3); },
+      [&] {
+        root.SetLocalRotation(Euler({0, 90, 0}));
+      },
+      [&] { child.SetParent(sibling); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_NE(child.WorldVersion(), version);
+    version = child.WorldVersion();
+  }
 }
 
 TEST(RotationTest, EulerAnglesUndoEuler) {
