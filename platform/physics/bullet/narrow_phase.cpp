@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include <array>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -17,10 +18,6 @@ const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
 
 int ShapeType(const btCollisionObject& object) {
   return object.getCollisionShape()->getShapeType();
-}
-
-btVector3 HalfSize(const btCollisionObject& box) {
-  return static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
 }
 
 using Caps = std::array<btVector3, 2>;
@@ -57,22 +54,22 @@ btCollisionObjectWrapper Wrap(const btCollisionObject* object) {
   return {nullptr, object->getCollisionShape(), object, object->getWorldTransform(), -1, -1};
 }
 
-/// Gives the manifold a point for each cap that is near `face` of `box`, whose space the caps are in.
-void TouchFace(const Caps& caps, float radius, const btCollisionObject& box, Face face,
-               btPersistentManifold& manifold) {
+/// Gives the manifold a point for each cap that is near `face` of `box`, whose space the caps are in, through
+/// `given` where the collision of a compound's part has one.
+void TouchFace(const Caps& caps, float radius, const btCollisionObjectWrapper& box, const btVector3& halfSize,
+               Face face, btPersistentManifold& manifold, btManifoldResult* given) {
   const btCollisionObjectWrapper first = Wrap(manifold.getBody0());
   const btCollisionObjectWrapper second = Wrap(manifold.getBody1());
-  btManifoldResult result(&first, &second);
-  result.setPersistentManifold(&manifold);
-  result.setShapeIdentifiersA(-1, -1);
-  result.setShapeIdentifiersB(-1, -1);
+  btManifoldResult own(&first, &second);
+  own.setPersistentManifold(&manifold);
+  btManifoldResult& result = given ? *given : own;
 
   const btTransform& pose = box.getWorldTransform();
   const btVector3 normal = pose.getBasis().getColumn(face.axis) * face.side;
   for (const btVector3& cap : caps) {
-    const float height = cap[face.axis] * face.side - HalfSize(box)[face.axis];
+    const float height = cap[face.axis] * face.side - halfSize[face.axis];
     // Bullet wants the normal and the point of the manifold's second body.
-    if (manifold.getBody1() == &box) {
+    if (manifold.getBody1() == box.getCollisionObject()) {
       result.addContactPoint(normal, pose * cap - normal * height, height - radius);
     } else {
       result.addContactPoint(-normal, pose * cap - normal * radius, height - radius);
@@ -83,12 +80,13 @@ void TouchFace(const Caps& caps, float radius, const btCollisionObject& box, Fac
 
 /// Deals with a capsule that is well clear of a box, or wholly in front of one face, where only its caps
 /// can touch. False, with nothing done, when it is anywhere else.
-bool CollideSimply(const btCollisionObject& capsule, const btCollisionObject& box,
-                   btPersistentManifold& manifold) {
+bool CollideSimply(const btCollisionObjectWrapper& capsule, const btCollisionObjectWrapper& box,
+                   btPersistentManifold& manifold, btManifoldResult* result = nullptr) {
   const auto& shape = static_cast<const btCapsuleShape&>(*capsule.getCollisionShape());
   Caps caps = CapsOf(shape, capsule.getWorldTransform());
   for (btVector3& cap : caps) cap = box.getWorldTransform().invXform(cap);
-  const btVector3 halfSize = HalfSize(box);
+  const btVector3 halfSize =
+      static_cast<const btBoxShape&>(*box.getCollisionShape()).getHalfExtentsWithMargin();
   if (AreClearOf(halfSize, caps, shape.getRadius() + manifold.getContactBreakingThreshold())) {
     manifold.clearManifold();
     return true;
@@ -96,7 +94,7 @@ bool CollideSimply(const btCollisionObject& capsule, const btCollisionObject& bo
 
   const std::optional<Face> face = FaceBefore(caps[0], halfSize);
   if (!face || face != FaceBefore(caps[1], halfSize)) return false;
-  TouchFace(caps, shape.getRadius(), box, *face, manifold);
+  TouchFace(caps, shape.getRadius(), box, halfSize, *face, manifold, result);
   return true;
 }
 
@@ -109,8 +107,49 @@ bool CollideAsCapsuleAndBox(const btBroadphasePair& pair) {
 
   auto* algorithm = static_cast<btConvexConvexAlgorithm*>(pair.m_algorithm);
   return algorithm && algorithm->getManifold() &&
-         CollideSimply(*capsule, *box, const_cast<btPersistentManifold&>(*algorithm->getManifold()));
+         CollideSimply(Wrap(capsule), Wrap(box),
+                       const_cast<btPersistentManifold&>(*algorithm->getManifold()));
 }
+
+/// Bullet's algorithm for a capsule and a box that is part of a compound, or the other way round, behind
+/// the same short cuts as a lone capsule and box have. The compound hands it the part's world transform.
+class CapsuleAndBoxPart final : public btCollisionAlgorithm {
+ public:
+  CapsuleAndBoxPart(const btCollisionAlgorithmConstructionInfo& info, btCollisionAlgorithm& bullet)
+      : btCollisionAlgorithm(info), _bullet(static_cast<btConvexConvexAlgorithm&>(bullet)) {}
+
+  ~CapsuleAndBoxPart() override {
+    _bullet.~btConvexConvexAlgorithm();
+    m_dispatcher->freeCollisionAlgorithm(&_bullet);
+  }
+
+  void processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                        const btDispatcherInfo& info, btManifoldResult* result) override {
+    // Bullet makes the manifold on its first go.
+    if (auto* manifold = const_cast<btPersistentManifold*>(_bullet.getManifold())) {
+      const bool isCapsuleFirst = first->getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+      // The compound's result knows which of its parts this is.
+      result->setPersistentManifold(manifold);
+      if (CollideSimply(isCapsuleFirst ? *first : *second, isCapsuleFirst ? *second : *first, *manifold,
+                        result)) {
+        return;
+      }
+    }
+    _bullet.processCollision(first, second, info, result);
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject* first, btCollisionObject* second,
+                                 const btDispatcherInfo& info, btManifoldResult* result) override {
+    return _bullet.calculateTimeOfImpact(first, second, info, result);
+  }
+
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    _bullet.getAllContactManifolds(manifolds);
+  }
+
+ private:
+  btConvexConvexAlgorithm& _bullet;
+};
 
 /// Drops the pair's contact points with the algorithm that holds them.
 void Forget(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
@@ -145,4 +184,25 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, cons
   };
   const bool isNearAMovingSolid = isMovingSolid(ObjectOf(first)) || isMovingSolid(ObjectOf(second));
   if (isNearAMovingSolid && pair.m_algorithm && !HasContacts(*pair.m_algorithm)) Forget(pair, dispatcher);
+}
+
+CapsulesAndBoxParts::CapsulesAndBoxParts(btCollisionConfiguration& configuration,
+                                         btCollisionDispatcher& dispatcher)
+    : _configuration(configuration) {
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, this);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, this);
+}
+
+btCollisionAlgorithm* CapsulesAndBoxParts::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
+    const btCollisionObjectWrapper* second) {
+  btCollisionAlgorithm* bullet =
+      _configuration
+          .getCollisionAlgorithmCreateFunc(first->getCollisionShape()->getShapeType(),
+                                           second->getCollisionShape()->getShapeType())
+          ->CreateCollisionAlgorithm(info, first, second);
+  // A lone capsule and box are taken over by the near callback.
+  if (!first->m_parent && !second->m_parent) return bullet;
+  void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleAndBoxPart));
+  return new (memory) CapsuleAndBoxPart(info, *bullet);
 }

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "platform/physics/bullet/narrow_phase.h"
 #include "platform/physics/bullet/row_solver.h"
 #include "platform/physics/bullet/straddle.h"
 #include "platform/physics/contact_book.h"
@@ -15,6 +16,7 @@ struct SolverParts {
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
+  CapsulesAndBoxParts capsulesAndBoxParts{configuration, dispatcher};
   btDbvtBroadphase broadphase;
   RowSolver solver;
 };

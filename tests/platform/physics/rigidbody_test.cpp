@@ -176,6 +176,77 @@ TEST_F(RigidbodyTest, ACapsuleLiesOnAFaceButTipsOverAnEdgeAndIsNotPressedThrough
   EXPECT_GT(pressed->Position().y, 0.15f);
 }
 
+TEST_F(RigidbodyTest, ALogLiesOnARailOfARackAndTipsOverItsEnd) {
+  struct Case {
+    const char* name;
+    Vec3 at;
+    CapsuleCollider::Axis axis;
+    float length;
+    float height;  ///< Of the log at the end; 0 for one that must have tipped off.
+    Lines contacts;
+  };
+  // The rails run along x at z = -0.5 and 0.5 (the front one), and their tops are at 0.5.
+  const Case cases[] = {
+      {"along a rail", {0, 0.8f, 0.5f}, CapsuleCollider::Axis::X, 1, 0.6f, {"hit front rail"}},
+      {"across both rails",
+       {0.5f, 0.8f, 0},
+       CapsuleCollider::Axis::Z,
+       1.6f,
+       0.6f,
+       {"hit back rail", "hit front rail"}},
+      {"against a rail's side",
+       {0, 0.3f, 0.7f},
+       CapsuleCollider::Axis::X,
+       1,
+       0.1f,
+       {"hit front rail", "hit floor"}},
+      {"over a rail's end",
+       {2.2f, 0.8f, 0.5f},
+       CapsuleCollider::Axis::X,
+       1,
+       0,
+       {"hit front rail", "hit floor"}}};
+  for (const Case& test : cases) {
+    Restart();
+    Floor();
+    const Ref<SceneObject> rack = Place("rack", {0, 0.25f, 0});
+    for (const auto& [name, side] : {std::pair{"back rail", -0.5f}, std::pair{"front rail", 0.5f}}) {
+      rack->CreateChild(name, {0, 0, side})->Add<BoxCollider>(Vec3{4, 0.5f, 0.2f});
+    }
+    rack->Add<Rigidbody>()->mass = 100;
+    const Ref<SceneObject> log = Place("log", test.at);
+    log->Add<CapsuleCollider>(0.1f, test.length, test.axis);
+    const Ref<Rigidbody> body = log->Add<Rigidbody>();
+    const Ref<ContactDiary> diary = log->Add<ContactDiary>();
+    RunSeconds(2);
+
+    const Vec3 position = body->transform().Position();
+    EXPECT_TRUE(IsNear(rack->transform().Position(), {0, 0.25f, 0}, 0.01f)) << test.name;
+    EXPECT_LT(glm::length(body->Velocity()), 0.01f) << test.name;
+    EXPECT_EQ(diary->lines, test.contacts) << test.name;
+    if (test.height == 0) {
+      EXPECT_LT(position.y, 0.45f) << test.name;
+    } else {
+      EXPECT_TRUE(IsNear(position, {test.at.x, test.height, test.at.z}, 0.01f)) << test.name;
+    }
+  }
+}
+
+TEST_F(RigidbodyTest, APlankLiesOnTheRoundRailsOfARack) {
+  Floor();
+  const Ref<SceneObject> rack = Place("rack", {0, 0.25f, 0});
+  for (const float side : {-0.5f, 0.5f}) {
+    rack->CreateChild("rail", {0, 0, side})->Add<CapsuleCollider>(0.25f, 4, CapsuleCollider::Axis::X);
+  }
+  rack->Add<Rigidbody>()->mass = 100;
+  const Ref<Collider> plank = Box("plank", {0, 0.8f, 0}, {4, 0.1f, 1.6f});
+  const Ref<Rigidbody> body = plank->object().Add<Rigidbody>();
+  RunSeconds(2);
+  EXPECT_TRUE(IsNear(body->transform().Position(), {0, 0.55f, 0}, 0.01f));
+  EXPECT_LT(glm::length(body->Velocity()), 0.01f);
+  EXPECT_TRUE(IsNear(rack->transform().Position(), {0, 0.25f, 0}, 0.01f));
+}
+
 TEST_F(RigidbodyTest, EasesOutOfWhatItOverlaps) {
   Floor();
   const Ref<Rigidbody> ball = Ball("ball", {0, -0.3f, 0});
