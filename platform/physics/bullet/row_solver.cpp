@@ -21,17 +21,6 @@ std::span<Row> RowsOf(btConstraintArray& pool) {
   return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
 }
 
-/// A row has to wait for the result of the one before it, which shares its bodies. The processor has work
-/// meanwhile when several stretches of the list are gone through side by side.
-template <class Action>
-void ForEachInStrands(std::span<Row> rows, Action action) {
-  constexpr std::size_t kStrands = 4;
-  const std::size_t length = (rows.size() + kStrands - 1) / kStrands;
-  for (std::size_t along = 0; along < length; ++along) {
-    for (std::size_t index = along; index < rows.size(); index += length) action(rows[index]);
-  }
-}
-
 inline float SpeedAlong(const Row& row, const Motion& motion) {
   return Sum((ToLanes(row.m_contactNormal1) * motion.firstLinear +
               ToLanes(row.m_relpos1CrossNormal) * motion.firstAngular) +
@@ -101,17 +90,6 @@ inline void SetImpulse(Row& row, btSolverBody& first, btSolverBody& second, floa
   Push(second, response.secondLinear * change, response.secondAngular * change);
 }
 
-/// Gives the row the impulse, from `least` to `most`, that comes nearest to the speed it asks for.
-[[gnu::always_inline]] inline void Solve(btSolverBody* bodies, Row& row, float least, float most) {
-  btSolverBody& first = bodies[row.m_solverBodyIdA];
-  btSolverBody& second = bodies[row.m_solverBodyIdB];
-  const float gained =
-      SpeedAlong(row, {ToLanes(first.m_deltaLinearVelocity), ToLanes(first.m_deltaAngularVelocity),
-                       ToLanes(second.m_deltaLinearVelocity), ToLanes(second.m_deltaAngularVelocity)});
-  const float wanted = row.m_appliedImpulse * (1 - row.m_cfm) + row.m_rhs - gained * row.m_jacDiagABInv;
-  SetImpulse(row, first, second, std::min(std::max(wanted, least), most));
-}
-
 }  // namespace
 
 void RowSolver::convertJoints(btTypedConstraint** joints, int jointCount,
@@ -125,7 +103,18 @@ btScalar RowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, 
                                                       btTypedConstraint** joints, int jointCount,
                                                       const btContactSolverInfo& settings, btIDebugDraw*) {
   if (m_tmpSolverBodyPool.size() == 0) return 0;
-  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) Iterate();
+  btSolverBody* bodies = &m_tmpSolverBodyPool[0];
+  _joints.Load(RowsOf(m_tmpSolverNonContactConstraintPool), bodies);
+  _contacts.Load(RowsOf(m_tmpSolverContactConstraintPool), bodies);
+  _friction.LoadFriction(RowsOf(m_tmpSolverContactFrictionConstraintPool), bodies, _contacts);
+  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+    _joints.SolveWithinLimits();
+    _contacts.SolvePushes();
+    _friction.SolveFriction();
+  }
+  _joints.StoreImpulses();
+  _contacts.StoreImpulses();
+  _friction.StoreImpulses();
   RememberImpulses(std::span(joints, jointCount));
   return 0;
 }
@@ -163,18 +152,6 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
     row.m_appliedImpulse = 0;
     SetImpulse(row, first, second, joint.StartingImpulse(wish));
   }
-}
-
-void RowSolver::Iterate() {
-  btSolverBody* bodies = &m_tmpSolverBodyPool[0];
-  const std::span<Row> contacts = RowsOf(m_tmpSolverContactConstraintPool);
-  ForEachInStrands(RowsOf(m_tmpSolverNonContactConstraintPool),
-                   [=](Row& row) { Solve(bodies, row, row.m_lowerLimit, row.m_upperLimit); });
-  ForEachInStrands(contacts, [=](Row& row) { Solve(bodies, row, 0, SIMD_INFINITY); });
-  ForEachInStrands(RowsOf(m_tmpSolverContactFrictionConstraintPool), [=](Row& row) {
-    const float grip = row.m_friction * contacts[row.m_frictionIndex].m_appliedImpulse;
-    if (grip > 0 || row.m_appliedImpulse != 0) Solve(bodies, row, -grip, grip);
-  });
 }
 
 void RowSolver::RememberImpulses(std::span<btTypedConstraint*> joints) {
