@@ -10,7 +10,7 @@ bool Moves(const btSolverBody& body) {
   return body.m_invMass.x() != 0;
 }
 
-Row LeanRowOf(btSolverConstraint& row, btSolverBody* bodies) {
+Row LeanRowOf(const btSolverConstraint& row, btSolverBody* bodies) {
   btSolverBody& first = bodies[row.m_solverBodyIdA];
   btSolverBody& second = bodies[row.m_solverBodyIdB];
   const Lanes firstLinear = ToLanes(row.m_contactNormal1);
@@ -23,6 +23,8 @@ Row LeanRowOf(btSolverConstraint& row, btSolverBody* bodies) {
           .firstSpin = ToLanes(row.m_angularComponentA),
           .secondPush = secondLinear * ToLanes(second.m_invMass),
           .secondSpin = ToLanes(row.m_angularComponentB),
+          .firstId = row.m_solverBodyIdA,
+          .secondId = row.m_solverBodyIdB,
           .first = &first,
           .second = &second,
           .firstMoves = Moves(first),
@@ -34,8 +36,18 @@ Row LeanRowOf(btSolverConstraint& row, btSolverBody* bodies) {
           .least = row.m_lowerLimit,
           .most = row.m_upperLimit,
           .friction = row.m_friction,
-          .contactImpulse = nullptr,
-          .source = &row};
+          .contactImpulse = nullptr};
+}
+
+/// A row has to wait for the result of the one before it, which shares its bodies. The processor has work
+/// meanwhile when several stretches of the list are gone through side by side.
+template <class Action>
+void ForEachInStrands(std::span<Row> rows, Action action) {
+  constexpr std::size_t kStrands = 4;
+  const std::size_t length = (rows.size() + kStrands - 1) / kStrands;
+  for (std::size_t along = 0; along < length; ++along) {
+    for (std::size_t index = along; index < rows.size(); index += length) action(rows[index]);
+  }
 }
 
 inline float SpeedAlong(const Row& row) {
@@ -52,55 +64,63 @@ inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
   Add(body.m_deltaAngularVelocity, angular);
 }
 
-/// Gives the row the impulse, from `least` to `most`, that comes nearest to the speed it asks for.
+/// Gives the row the impulse, from `least` to `most`, that comes nearest to the speed it asks for. A row
+/// that keeps all of its impulse has no share to work out.
+template <bool kKeepsAll = false>
 [[gnu::always_inline]] inline void Solve(Row& row, float least, float most) {
-  const float wanted = row.impulse * row.kept + row.rhs - SpeedAlong(row) * row.stiffness;
-  const float impulse = std::min(std::max(wanted, least), most);
+  const float kept = kKeepsAll ? row.impulse : row.impulse * row.kept;
+  const float wanted = kept + row.rhs - SpeedAlong(row) * row.stiffness;
+  SetImpulse(row, std::min(std::max(wanted, least), most), *row.first, *row.second);
+}
+
+}  // namespace
+
+void LeanRows::FindBodies(btSolverBody* bodies) {
+  for (Row& row : _rows) {
+    row.first = &bodies[row.firstId];
+    row.second = &bodies[row.secondId];
+  }
+}
+
+void LeanRows::Load(std::span<const btSolverConstraint> rows, btSolverBody* bodies) {
+  _rows.clear();
+  for (const btSolverConstraint& row : rows) _rows.push_back(LeanRowOf(row, bodies));
+}
+
+void LeanRows::LoadFriction(std::span<const btSolverConstraint> rows, btSolverBody* bodies,
+                            const LeanRows& contacts) {
+  Load(rows, bodies);
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    _rows[index].contactImpulse = &contacts._rows[rows[index].m_frictionIndex].impulse;
+  }
+}
+
+void LeanRows::SolveWithinLimits() {
+  ForEachInStrands(_rows, [](Row& row) { Solve<true>(row, row.least, row.most); });
+}
+
+void LeanRows::SolvePushes() {
+  ForEachInStrands(_rows, [](Row& row) { Solve(row, 0, SIMD_INFINITY); });
+}
+
+void LeanRows::SolveFriction() {
+  ForEachInStrands(_rows, [](Row& row) {
+    const float grip = row.friction * *row.contactImpulse;
+    if (grip > 0 || row.impulse != 0) Solve(row, -grip, grip);
+  });
+}
+
+void LeanRows::StoreImpulses(std::span<btSolverConstraint> rows) const {
+  for (std::size_t index = 0; index < rows.size(); ++index)
+    rows[index].m_appliedImpulse = _rows[index].impulse;
+}
+
+void SetImpulse(Row& row, float impulse, btSolverBody& first, btSolverBody& second) {
   const float change = impulse - row.impulse;
   // Often a contact that is parting stays at no impulse.
   if (change == 0) return;
   row.impulse = impulse;
   // Rows that share only the floor need not wait for each other's writes to it.
-  if (row.firstMoves) Push(*row.first, row.firstPush * change, row.firstSpin * change);
-  if (row.secondMoves) Push(*row.second, row.secondPush * change, row.secondSpin * change);
-}
-
-}  // namespace
-
-void LeanRows::Load(std::span<btSolverConstraint> rows, btSolverBody* bodies) {
-  constexpr std::size_t kStretches = 4;
-  const std::size_t length = (rows.size() + kStretches - 1) / kStretches;
-  _rows.clear();
-  _byIndex.resize(rows.size());
-  for (std::size_t along = 0; along < length; ++along) {
-    for (std::size_t index = along; index < rows.size(); index += length) {
-      _rows.push_back(LeanRowOf(rows[index], bodies));
-    }
-  }
-  for (const Row& row : _rows) _byIndex[row.source - rows.data()] = &row;
-}
-
-void LeanRows::LoadFriction(std::span<btSolverConstraint> rows, btSolverBody* bodies,
-                            const LeanRows& contacts) {
-  Load(rows, bodies);
-  for (Row& row : _rows) row.contactImpulse = &contacts._byIndex[row.source->m_frictionIndex]->impulse;
-}
-
-void LeanRows::SolveWithinLimits() {
-  for (Row& row : _rows) Solve(row, row.least, row.most);
-}
-
-void LeanRows::SolvePushes() {
-  for (Row& row : _rows) Solve(row, 0, SIMD_INFINITY);
-}
-
-void LeanRows::SolveFriction() {
-  for (Row& row : _rows) {
-    const float grip = row.friction * *row.contactImpulse;
-    if (grip > 0 || row.impulse != 0) Solve(row, -grip, grip);
-  }
-}
-
-void LeanRows::StoreImpulses() const {
-  for (const Row& row : _rows) row.source->m_appliedImpulse = row.impulse;
+  if (row.firstMoves) Push(first, row.firstPush * change, row.firstSpin * change);
+  if (row.secondMoves) Push(second, row.secondPush * change, row.secondSpin * change);
 }

@@ -8,35 +8,18 @@
 
 #include "platform/physics/bullet/lanes.h"
 
-/// A list of solver rows for the solver's iterations: a copy of each row with only what a pass reads, with
-/// its bodies and what an impulse of 1 does to them worked out once, in the order in which the passes take
-/// them.
-///
-/// A row has to wait for the result of the one before it when they share a body. The processor has work
-/// meanwhile when several stretches of the list are gone through side by side, so that is the order.
+/// A list of solver rows for the solver's iterations, with only what a pass reads: their bodies and what an
+/// impulse of 1 does to them are found once, not in every pass.
 class LeanRows {
  public:
-  /// Takes over the rows and their impulses. `bodies` is the solver's pool of bodies.
-  void Load(std::span<btSolverConstraint> rows, btSolverBody* bodies);
-  /// Takes over friction rows, whose grip follows the impulse of their contact row in `contacts`.
-  void LoadFriction(std::span<btSolverConstraint> rows, btSolverBody* bodies, const LeanRows& contacts);
-
-  /// One pass in which each row keeps between its own limits.
-  void SolveWithinLimits();
-  /// One pass in which each row only pushes the bodies apart.
-  void SolvePushes();
-  /// One pass in which each row's impulse keeps within its friction times its contact row's impulse.
-  void SolveFriction();
-
-  /// Hands each row its impulse back.
-  void StoreImpulses() const;
-
   struct Row {
     /// The directions in which the row measures the bodies' speed.
     Lanes firstLinear, firstAngular, secondLinear, secondAngular;
     /// What an impulse of 1 does to the bodies.
     Lanes firstPush, firstSpin, secondPush, secondSpin;
-    btSolverBody* first;
+    int firstId;  ///< In the solver's pool of bodies.
+    int secondId;
+    btSolverBody* first;  ///< Once the pool is complete.
     btSolverBody* second;
     bool firstMoves;  ///< Only a body that can move takes up a push.
     bool secondMoves;
@@ -48,10 +31,32 @@ class LeanRows {
     float most;
     float friction;
     const float* contactImpulse;  ///< For a friction row.
-    btSolverConstraint* source;
   };
+
+  void Clear() { _rows.clear(); }
+  Row& Add() { return _rows.emplace_back(); }
+  std::span<Row> Rows() { return _rows; }
+  /// Finds the bodies of rows that were added, in the solver's pool of them.
+  void FindBodies(btSolverBody* bodies);
+
+  /// Takes over a copy of the rows. `bodies` is the solver's pool of bodies.
+  void Load(std::span<const btSolverConstraint> rows, btSolverBody* bodies);
+  /// Takes over friction rows, whose grip follows the impulse of their contact row in `contacts`.
+  void LoadFriction(std::span<const btSolverConstraint> rows, btSolverBody* bodies, const LeanRows& contacts);
+
+  /// One pass in which each row keeps between its own limits, and keeps all of its impulse.
+  void SolveWithinLimits();
+  /// One pass in which each row only pushes the bodies apart.
+  void SolvePushes();
+  /// One pass in which each row's impulse keeps within its friction times its contact row's impulse.
+  void SolveFriction();
+
+  /// Hands each row its impulse back.
+  void StoreImpulses(std::span<btSolverConstraint> rows) const;
 
  private:
   std::vector<Row> _rows;
-  std::vector<const Row*> _byIndex;  ///< Each row, at the place it has in Bullet's list.
 };
+
+/// Gives the row `impulse`, and pushes its bodies by the change.
+void SetImpulse(LeanRows::Row& row, float impulse, btSolverBody& first, btSolverBody& second);

@@ -7,7 +7,11 @@
 
 namespace {
 
-using Row = btSolverConstraint;
+using Row = LeanRows::Row;
+
+std::span<btSolverConstraint> RowsOf(btConstraintArray& pool) {
+  return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
+}
 
 /// The velocities of a row's two bodies, or a change in them.
 struct Motion {
@@ -17,21 +21,14 @@ struct Motion {
   Lanes secondAngular;
 };
 
-std::span<Row> RowsOf(btConstraintArray& pool) {
-  return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
-}
-
 inline float SpeedAlong(const Row& row, const Motion& motion) {
-  return Sum((ToLanes(row.m_contactNormal1) * motion.firstLinear +
-              ToLanes(row.m_relpos1CrossNormal) * motion.firstAngular) +
-             (ToLanes(row.m_contactNormal2) * motion.secondLinear +
-              ToLanes(row.m_relpos2CrossNormal) * motion.secondAngular));
+  return Sum((row.firstLinear * motion.firstLinear + row.firstAngular * motion.firstAngular) +
+             (row.secondLinear * motion.secondLinear + row.secondAngular * motion.secondAngular));
 }
 
 /// What an impulse of 1 in the row does to its bodies.
-inline Motion ResponseTo(const Row& row, const btSolverBody& first, const btSolverBody& second) {
-  return {ToLanes(row.m_contactNormal1) * ToLanes(first.m_invMass), ToLanes(row.m_angularComponentA),
-          ToLanes(row.m_contactNormal2) * ToLanes(second.m_invMass), ToLanes(row.m_angularComponentB)};
+inline Motion ResponseTo(const Row& row) {
+  return {row.firstPush, row.firstSpin, row.secondPush, row.secondSpin};
 }
 
 /// How two bodies would move if no row held them.
@@ -55,45 +52,29 @@ void Aim(Row& row, const JointConstraint::Row& wish, const JointConstraint& join
   const Lanes push = wish.IsLinear() ? direction : Lanes{};
   const Lanes ownTorque = wish.IsLinear() ? Cross(lanes(joint.OwnArm()), direction) : direction;
   const Lanes connectedTorque = wish.IsLinear() ? Cross(direction, lanes(joint.ConnectedArm())) : -direction;
-  Store(row.m_contactNormal1, push);
-  Store(row.m_contactNormal2, -push);
-  Store(row.m_relpos1CrossNormal, ownTorque);
-  Store(row.m_relpos2CrossNormal, connectedTorque);
-  Store(row.m_angularComponentA, SpinFrom(ownTorque, joint.getRigidBodyA()));
-  Store(row.m_angularComponentB, SpinFrom(connectedTorque, joint.getRigidBodyB()));
+  row.firstLinear = push;
+  row.secondLinear = -push;
+  row.firstAngular = ownTorque;
+  row.secondAngular = connectedTorque;
+  row.firstSpin = SpinFrom(ownTorque, joint.getRigidBodyA());
+  row.secondSpin = SpinFrom(connectedTorque, joint.getRigidBodyB());
 }
 
 /// Takes `share` of another row's directions out of this one's.
 inline void Subtract(Row& row, const Row& other, float share) {
-  Add(row.m_contactNormal1, ToLanes(other.m_contactNormal1) * -share);
-  Add(row.m_contactNormal2, ToLanes(other.m_contactNormal2) * -share);
-  Add(row.m_relpos1CrossNormal, ToLanes(other.m_relpos1CrossNormal) * -share);
-  Add(row.m_relpos2CrossNormal, ToLanes(other.m_relpos2CrossNormal) * -share);
-  Add(row.m_angularComponentA, ToLanes(other.m_angularComponentA) * -share);
-  Add(row.m_angularComponentB, ToLanes(other.m_angularComponentB) * -share);
-}
-
-inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
-  // Rows that share only the floor need not wait for each other's writes to it.
-  if (body.m_invMass.x() == 0) return;
-  Add(body.m_deltaLinearVelocity, linear);
-  Add(body.m_deltaAngularVelocity, angular);
-}
-
-inline void SetImpulse(Row& row, btSolverBody& first, btSolverBody& second, float impulse) {
-  const float change = impulse - row.m_appliedImpulse;
-  // Often a contact that is parting stays at no impulse.
-  if (change == 0) return;
-  row.m_appliedImpulse = impulse;
-  const Motion response = ResponseTo(row, first, second);
-  Push(first, response.firstLinear * change, response.firstAngular * change);
-  Push(second, response.secondLinear * change, response.secondAngular * change);
+  row.firstLinear += other.firstLinear * -share;
+  row.secondLinear += other.secondLinear * -share;
+  row.firstAngular += other.firstAngular * -share;
+  row.secondAngular += other.secondAngular * -share;
+  row.firstSpin += other.firstSpin * -share;
+  row.secondSpin += other.secondSpin * -share;
 }
 
 }  // namespace
 
 void RowSolver::convertJoints(btTypedConstraint** joints, int jointCount,
                               const btContactSolverInfo& settings) {
+  _joints.Clear();
   for (btTypedConstraint* joint : std::span(joints, jointCount)) {
     AddRows(static_cast<JointConstraint&>(*joint), settings.m_timeStep);
   }
@@ -104,7 +85,7 @@ btScalar RowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, 
                                                       const btContactSolverInfo& settings, btIDebugDraw*) {
   if (m_tmpSolverBodyPool.size() == 0) return 0;
   btSolverBody* bodies = &m_tmpSolverBodyPool[0];
-  _joints.Load(RowsOf(m_tmpSolverNonContactConstraintPool), bodies);
+  _joints.FindBodies(bodies);
   _contacts.Load(RowsOf(m_tmpSolverContactConstraintPool), bodies);
   _friction.LoadFriction(RowsOf(m_tmpSolverContactFrictionConstraintPool), bodies, _contacts);
   for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
@@ -112,9 +93,8 @@ btScalar RowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, 
     _contacts.SolvePushes();
     _friction.SolveFriction();
   }
-  _joints.StoreImpulses();
-  _contacts.StoreImpulses();
-  _friction.StoreImpulses();
+  _contacts.StoreImpulses(RowsOf(m_tmpSolverContactConstraintPool));
+  _friction.StoreImpulses(RowsOf(m_tmpSolverContactFrictionConstraintPool));
   RememberImpulses(std::span(joints, jointCount));
   return 0;
 }
@@ -126,40 +106,42 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
   btSolverBody& second = m_tmpSolverBodyPool[secondId];
   const Motion freeMotion = FreeMotion(first, second);
 
-  btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
   std::size_t rigidCount = 0;
   for (const JointConstraint::Row& wish : joint.WorkOutRows()) {
-    Row& row = pool.expandNonInitializing();
+    Row& row = _joints.Add();
     Aim(row, wish, joint);
     float shortfall = wish.speed - SpeedAlong(row, freeMotion);
 
     // A rigid row is turned until it no longer disturbs the rigid ones before it.
-    for (const Row& earlier : RowsOf(pool).last(rigidCount + 1).first(rigidCount)) {
-      const float coupling = SpeedAlong(row, ResponseTo(earlier, first, second));
-      Subtract(row, earlier, coupling * earlier.m_jacDiagABInv);
-      shortfall -= coupling * earlier.m_rhs;
+    for (const Row& earlier : _joints.Rows().last(rigidCount + 1).first(rigidCount)) {
+      const float coupling = SpeedAlong(row, ResponseTo(earlier));
+      Subtract(row, earlier, coupling * earlier.stiffness);
+      shortfall -= coupling * earlier.rhs;
     }
     if (wish.IsRigid()) ++rigidCount;
 
-    const float yield = SpeedAlong(row, ResponseTo(row, first, second));
-    row.m_jacDiagABInv = yield > 0 ? 1 / yield : 0;
-    row.m_rhs = shortfall * row.m_jacDiagABInv;
-    row.m_cfm = 0;
-    row.m_lowerLimit = wish.leastImpulse;
-    row.m_upperLimit = wish.mostImpulse;
-    row.m_solverBodyIdA = firstId;
-    row.m_solverBodyIdB = secondId;
-    row.m_appliedImpulse = 0;
-    SetImpulse(row, first, second, joint.StartingImpulse(wish));
+    row.firstPush = row.firstLinear * ToLanes(first.m_invMass);
+    row.secondPush = row.secondLinear * ToLanes(second.m_invMass);
+    const float yield = SpeedAlong(row, ResponseTo(row));
+    row.stiffness = yield > 0 ? 1 / yield : 0;
+    row.rhs = shortfall * row.stiffness;
+    row.kept = 1;
+    row.least = wish.leastImpulse;
+    row.most = wish.mostImpulse;
+    row.firstId = firstId;
+    row.secondId = secondId;
+    row.firstMoves = first.m_invMass.x() != 0;
+    row.secondMoves = second.m_invMass.x() != 0;
+    row.impulse = 0;
+    SetImpulse(row, joint.StartingImpulse(wish), first, second);
   }
 }
 
 void RowSolver::RememberImpulses(std::span<btTypedConstraint*> joints) {
-  auto row = RowsOf(m_tmpSolverNonContactConstraintPool).begin();
+  auto row = _joints.Rows().begin();
   for (btTypedConstraint* constraint : joints) {
     auto& joint = static_cast<JointConstraint&>(*constraint);
-    for (const JointConstraint::Row& wish : joint.Rows()) joint.Remember(wish, (row++)->m_appliedImpulse);
+    for (const JointConstraint::Row& wish : joint.Rows()) joint.Remember(wish, (row++)->impulse);
   }
-  // Bullet would report on these rows to joints that can break, and ours cannot.
-  m_tmpSolverNonContactConstraintPool.resizeNoInitialize(0);
+  _joints.Clear();
 }
