@@ -6,10 +6,6 @@ namespace {
 
 using Row = LeanRows::Row;
 
-bool Moves(const btSolverBody& body) {
-  return body.m_invMass.x() != 0;
-}
-
 Row LeanRowOf(const btSolverConstraint& row, btSolverBody* bodies) {
   btSolverBody& first = bodies[row.m_solverBodyIdA];
   btSolverBody& second = bodies[row.m_solverBodyIdB];
@@ -120,7 +116,6 @@ void SetImpulse(Row& row, float impulse, btSolverBody& first, btSolverBody& seco
   // Often a contact that is parting stays at no impulse.
   if (change == 0) return;
   row.impulse = impulse;
-  // Rows that share only the floor need not wait for each other's writes to it.
   if (row.firstMoves) Push(first, row.firstPush * change, row.firstSpin * change);
   if (row.secondMoves) Push(second, row.secondPush * change, row.secondSpin * change);
 }

@@ -21,7 +21,7 @@ class LeanRows {
     int secondId;
     btSolverBody* first;  ///< Once the pool is complete.
     btSolverBody* second;
-    bool firstMoves;  ///< Only a body that can move takes up a push.
+    bool firstMoves;  ///< Only a body that `Moves` takes up a push.
     bool secondMoves;
     float impulse;
     float kept;  ///< The share of its impulse that the row keeps in each pass.
@@ -57,6 +57,11 @@ class LeanRows {
  private:
   std::vector<Row> _rows;
 };
+
+/// Whether a push moves the body. Rows that share only a body that cannot move need not wait for each other.
+inline bool Moves(const btSolverBody& body) {
+  return body.m_invMass.x() != 0;
+}
 
 /// Gives the row `impulse`, and pushes its bodies by the change.
 void SetImpulse(LeanRows::Row& row, float impulse, btSolverBody& first, btSolverBody& second);

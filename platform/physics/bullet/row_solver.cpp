@@ -1,7 +1,5 @@
 #include "platform/physics/bullet/row_solver.h"
 
-#include <algorithm>
-
 #include "platform/physics/bullet/joint_constraint.h"
 #include "platform/physics/bullet/lanes.h"
 
@@ -130,8 +128,8 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
     row.most = wish.mostImpulse;
     row.firstId = firstId;
     row.secondId = secondId;
-    row.firstMoves = first.m_invMass.x() != 0;
-    row.secondMoves = second.m_invMass.x() != 0;
+    row.firstMoves = Moves(first);
+    row.secondMoves = Moves(second);
     row.impulse = 0;
     SetImpulse(row, joint.StartingImpulse(wish), first, second);
   }
