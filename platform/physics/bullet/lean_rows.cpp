@@ -72,35 +72,35 @@ template <bool kKeepsAll = false>
 }  // namespace
 
 void LeanRows::FindBodies(btSolverBody* bodies) {
-  for (Row& row : _rows) {
+  for (Row& row : Rows()) {
     row.first = &bodies[row.firstId];
     row.second = &bodies[row.secondId];
   }
 }
 
 void LeanRows::Load(std::span<const btSolverConstraint> rows, btSolverBody* bodies) {
-  _rows.clear();
-  for (const btSolverConstraint& row : rows) _rows.push_back(LeanRowOf(row, bodies));
+  Clear();
+  for (const btSolverConstraint& row : rows) Add() = LeanRowOf(row, bodies);
 }
 
 void LeanRows::LoadFriction(std::span<const btSolverConstraint> rows, btSolverBody* bodies,
                             const LeanRows& contacts) {
   Load(rows, bodies);
   for (std::size_t index = 0; index < rows.size(); ++index) {
-    _rows[index].contactImpulse = &contacts._rows[rows[index].m_frictionIndex].impulse;
+    Rows()[index].contactImpulse = &contacts.Rows()[rows[index].m_frictionIndex].impulse;
   }
 }
 
 void LeanRows::SolveWithinLimits() {
-  ForEachInStrands(_rows, [](Row& row) { Solve<true>(row, row.least, row.most); });
+  ForEachInStrands(Rows(), [](Row& row) { Solve<true>(row, row.least, row.most); });
 }
 
 void LeanRows::SolvePushes() {
-  ForEachInStrands(_rows, [](Row& row) { Solve(row, 0, SIMD_INFINITY); });
+  ForEachInStrands(Rows(), [](Row& row) { Solve(row, 0, SIMD_INFINITY); });
 }
 
 void LeanRows::SolveFriction() {
-  ForEachInStrands(_rows, [](Row& row) {
+  ForEachInStrands(Rows(), [](Row& row) {
     const float grip = row.friction * *row.contactImpulse;
     if (grip > 0 || row.impulse != 0) Solve(row, -grip, grip);
   });
@@ -108,7 +108,7 @@ void LeanRows::SolveFriction() {
 
 void LeanRows::StoreImpulses(std::span<btSolverConstraint> rows) const {
   for (std::size_t index = 0; index < rows.size(); ++index)
-    rows[index].m_appliedImpulse = _rows[index].impulse;
+    rows[index].m_appliedImpulse = Rows()[index].impulse;
 }
 
 void SetImpulse(Row& row, float impulse, btSolverBody& first, btSolverBody& second) {

@@ -2,9 +2,9 @@
 
 #include <BulletDynamics/ConstraintSolver/btSolverBody.h>
 #include <BulletDynamics/ConstraintSolver/btSolverConstraint.h>
+#include <LinearMath/btAlignedObjectArray.h>
 
 #include <span>
-#include <vector>
 
 #include "platform/physics/bullet/lanes.h"
 
@@ -33,9 +33,11 @@ class LeanRows {
     const float* contactImpulse;  ///< For a friction row.
   };
 
-  void Clear() { _rows.clear(); }
-  Row& Add() { return _rows.emplace_back(); }
-  std::span<Row> Rows() { return _rows; }
+  void Clear() { _rows.resizeNoInitialize(0); }
+  /// A new row at the end, for the caller to fill in.
+  Row& Add() { return _rows.expandNonInitializing(); }
+  std::span<Row> Rows() { return {_rows.size() > 0 ? &_rows[0] : nullptr, Count()}; }
+  std::span<const Row> Rows() const { return {_rows.size() > 0 ? &_rows[0] : nullptr, Count()}; }
   /// Finds the bodies of rows that were added, in the solver's pool of them.
   void FindBodies(btSolverBody* bodies);
 
@@ -55,7 +57,10 @@ class LeanRows {
   void StoreImpulses(std::span<btSolverConstraint> rows) const;
 
  private:
-  std::vector<Row> _rows;
+  std::size_t Count() const { return static_cast<std::size_t>(_rows.size()); }
+
+  // Bullet's array can leave a new row unset, and clearing each row took longer than working it out.
+  btAlignedObjectArray<Row> _rows;
 };
 
 /// Whether a push moves the body. Rows that share only a body that cannot move need not wait for each other.
