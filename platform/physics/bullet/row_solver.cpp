@@ -1,13 +1,15 @@
 #include "platform/physics/bullet/row_solver.h"
 
-#include <algorithm>
-
 #include "platform/physics/bullet/joint_constraint.h"
 #include "platform/physics/bullet/lanes.h"
 
 namespace {
 
-using Row = btSolverConstraint;
+using Row = LeanRows::Row;
+
+std::span<btSolverConstraint> RowsOf(btConstraintArray& pool) {
+  return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
+}
 
 /// The velocities of a row's two bodies, or a change in them.
 struct Motion {
@@ -17,32 +19,14 @@ struct Motion {
   Lanes secondAngular;
 };
 
-std::span<Row> RowsOf(btConstraintArray& pool) {
-  return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
-}
-
-/// A row has to wait for the result of the one before it, which shares its bodies. The processor has work
-/// meanwhile when several stretches of the list are gone through side by side.
-template <class Action>
-void ForEachInStrands(std::span<Row> rows, Action action) {
-  constexpr std::size_t kStrands = 4;
-  const std::size_t length = (rows.size() + kStrands - 1) / kStrands;
-  for (std::size_t along = 0; along < length; ++along) {
-    for (std::size_t index = along; index < rows.size(); index += length) action(rows[index]);
-  }
-}
-
 inline float SpeedAlong(const Row& row, const Motion& motion) {
-  return Sum((ToLanes(row.m_contactNormal1) * motion.firstLinear +
-              ToLanes(row.m_relpos1CrossNormal) * motion.firstAngular) +
-             (ToLanes(row.m_contactNormal2) * motion.secondLinear +
-              ToLanes(row.m_relpos2CrossNormal) * motion.secondAngular));
+  return Sum((row.firstLinear * motion.firstLinear + row.firstAngular * motion.firstAngular) +
+             (row.secondLinear * motion.secondLinear + row.secondAngular * motion.secondAngular));
 }
 
 /// What an impulse of 1 in the row does to its bodies.
-inline Motion ResponseTo(const Row& row, const btSolverBody& first, const btSolverBody& second) {
-  return {ToLanes(row.m_contactNormal1) * ToLanes(first.m_invMass), ToLanes(row.m_angularComponentA),
-          ToLanes(row.m_contactNormal2) * ToLanes(second.m_invMass), ToLanes(row.m_angularComponentB)};
+inline Motion ResponseTo(const Row& row) {
+  return {row.firstPush, row.firstSpin, row.secondPush, row.secondSpin};
 }
 
 /// How two bodies would move if no row held them.
@@ -66,56 +50,29 @@ void Aim(Row& row, const JointConstraint::Row& wish, const JointConstraint& join
   const Lanes push = wish.IsLinear() ? direction : Lanes{};
   const Lanes ownTorque = wish.IsLinear() ? Cross(lanes(joint.OwnArm()), direction) : direction;
   const Lanes connectedTorque = wish.IsLinear() ? Cross(direction, lanes(joint.ConnectedArm())) : -direction;
-  Store(row.m_contactNormal1, push);
-  Store(row.m_contactNormal2, -push);
-  Store(row.m_relpos1CrossNormal, ownTorque);
-  Store(row.m_relpos2CrossNormal, connectedTorque);
-  Store(row.m_angularComponentA, SpinFrom(ownTorque, joint.getRigidBodyA()));
-  Store(row.m_angularComponentB, SpinFrom(connectedTorque, joint.getRigidBodyB()));
+  row.firstLinear = push;
+  row.secondLinear = -push;
+  row.firstAngular = ownTorque;
+  row.secondAngular = connectedTorque;
+  row.firstSpin = SpinFrom(ownTorque, joint.getRigidBodyA());
+  row.secondSpin = SpinFrom(connectedTorque, joint.getRigidBodyB());
 }
 
 /// Takes `share` of another row's directions out of this one's.
 inline void Subtract(Row& row, const Row& other, float share) {
-  Add(row.m_contactNormal1, ToLanes(other.m_contactNormal1) * -share);
-  Add(row.m_contactNormal2, ToLanes(other.m_contactNormal2) * -share);
-  Add(row.m_relpos1CrossNormal, ToLanes(other.m_relpos1CrossNormal) * -share);
-  Add(row.m_relpos2CrossNormal, ToLanes(other.m_relpos2CrossNormal) * -share);
-  Add(row.m_angularComponentA, ToLanes(other.m_angularComponentA) * -share);
-  Add(row.m_angularComponentB, ToLanes(other.m_angularComponentB) * -share);
-}
-
-inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
-  // Rows that share only the floor need not wait for each other's writes to it.
-  if (body.m_invMass.x() == 0) return;
-  Add(body.m_deltaLinearVelocity, linear);
-  Add(body.m_deltaAngularVelocity, angular);
-}
-
-inline void SetImpulse(Row& row, btSolverBody& first, btSolverBody& second, float impulse) {
-  const float change = impulse - row.m_appliedImpulse;
-  // Often a contact that is parting stays at no impulse.
-  if (change == 0) return;
-  row.m_appliedImpulse = impulse;
-  const Motion response = ResponseTo(row, first, second);
-  Push(first, response.firstLinear * change, response.firstAngular * change);
-  Push(second, response.secondLinear * change, response.secondAngular * change);
-}
-
-/// Gives the row the impulse, from `least` to `most`, that comes nearest to the speed it asks for.
-[[gnu::always_inline]] inline void Solve(btSolverBody* bodies, Row& row, float least, float most) {
-  btSolverBody& first = bodies[row.m_solverBodyIdA];
-  btSolverBody& second = bodies[row.m_solverBodyIdB];
-  const float gained =
-      SpeedAlong(row, {ToLanes(first.m_deltaLinearVelocity), ToLanes(first.m_deltaAngularVelocity),
-                       ToLanes(second.m_deltaLinearVelocity), ToLanes(second.m_deltaAngularVelocity)});
-  const float wanted = row.m_appliedImpulse * (1 - row.m_cfm) + row.m_rhs - gained * row.m_jacDiagABInv;
-  SetImpulse(row, first, second, std::min(std::max(wanted, least), most));
+  row.firstLinear += other.firstLinear * -share;
+  row.secondLinear += other.secondLinear * -share;
+  row.firstAngular += other.firstAngular * -share;
+  row.secondAngular += other.secondAngular * -share;
+  row.firstSpin += other.firstSpin * -share;
+  row.secondSpin += other.secondSpin * -share;
 }
 
 }  // namespace
 
 void RowSolver::convertJoints(btTypedConstraint** joints, int jointCount,
                               const btContactSolverInfo& settings) {
+  _joints.Clear();
   for (btTypedConstraint* joint : std::span(joints, jointCount)) {
     AddRows(static_cast<JointConstraint&>(*joint), settings.m_timeStep);
   }
@@ -125,7 +82,17 @@ btScalar RowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**, int, 
                                                       btTypedConstraint** joints, int jointCount,
                                                       const btContactSolverInfo& settings, btIDebugDraw*) {
   if (m_tmpSolverBodyPool.size() == 0) return 0;
-  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) Iterate();
+  btSolverBody* bodies = &m_tmpSolverBodyPool[0];
+  _joints.FindBodies(bodies);
+  _contacts.Load(RowsOf(m_tmpSolverContactConstraintPool), bodies);
+  _friction.LoadFriction(RowsOf(m_tmpSolverContactFrictionConstraintPool), bodies, _contacts);
+  for (int iteration = 0; iteration < settings.m_numIterations; ++iteration) {
+    _joints.SolveWithinLimits();
+    _contacts.SolvePushes();
+    _friction.SolveFriction();
+  }
+  _contacts.StoreImpulses(RowsOf(m_tmpSolverContactConstraintPool));
+  _friction.StoreImpulses(RowsOf(m_tmpSolverContactFrictionConstraintPool));
   RememberImpulses(std::span(joints, jointCount));
   return 0;
 }
@@ -137,52 +104,42 @@ void RowSolver::AddRows(JointConstraint& joint, float seconds) {
   btSolverBody& second = m_tmpSolverBodyPool[secondId];
   const Motion freeMotion = FreeMotion(first, second);
 
-  btConstraintArray& pool = m_tmpSolverNonContactConstraintPool;
   std::size_t rigidCount = 0;
   for (const JointConstraint::Row& wish : joint.WorkOutRows()) {
-    Row& row = pool.expandNonInitializing();
+    Row& row = _joints.Add();
     Aim(row, wish, joint);
     float shortfall = wish.speed - SpeedAlong(row, freeMotion);
 
     // A rigid row is turned until it no longer disturbs the rigid ones before it.
-    for (const Row& earlier : RowsOf(pool).last(rigidCount + 1).first(rigidCount)) {
-      const float coupling = SpeedAlong(row, ResponseTo(earlier, first, second));
-      Subtract(row, earlier, coupling * earlier.m_jacDiagABInv);
-      shortfall -= coupling * earlier.m_rhs;
+    for (const Row& earlier : _joints.Rows().last(rigidCount + 1).first(rigidCount)) {
+      const float coupling = SpeedAlong(row, ResponseTo(earlier));
+      Subtract(row, earlier, coupling * earlier.stiffness);
+      shortfall -= coupling * earlier.rhs;
     }
     if (wish.IsRigid()) ++rigidCount;
 
-    const float yield = SpeedAlong(row, ResponseTo(row, first, second));
-    row.m_jacDiagABInv = yield > 0 ? 1 / yield : 0;
-    row.m_rhs = shortfall * row.m_jacDiagABInv;
-    row.m_cfm = 0;
-    row.m_lowerLimit = wish.leastImpulse;
-    row.m_upperLimit = wish.mostImpulse;
-    row.m_solverBodyIdA = firstId;
-    row.m_solverBodyIdB = secondId;
-    row.m_appliedImpulse = 0;
-    SetImpulse(row, first, second, joint.StartingImpulse(wish));
+    row.firstPush = row.firstLinear * ToLanes(first.m_invMass);
+    row.secondPush = row.secondLinear * ToLanes(second.m_invMass);
+    const float yield = SpeedAlong(row, ResponseTo(row));
+    row.stiffness = yield > 0 ? 1 / yield : 0;
+    row.rhs = shortfall * row.stiffness;
+    row.kept = 1;
+    row.least = wish.leastImpulse;
+    row.most = wish.mostImpulse;
+    row.firstId = firstId;
+    row.secondId = secondId;
+    row.firstMoves = Moves(first);
+    row.secondMoves = Moves(second);
+    row.impulse = 0;
+    SetImpulse(row, joint.StartingImpulse(wish), first, second);
   }
-}
-
-void RowSolver::Iterate() {
-  btSolverBody* bodies = &m_tmpSolverBodyPool[0];
-  const std::span<Row> contacts = RowsOf(m_tmpSolverContactConstraintPool);
-  ForEachInStrands(RowsOf(m_tmpSolverNonContactConstraintPool),
-                   [=](Row& row) { Solve(bodies, row, row.m_lowerLimit, row.m_upperLimit); });
-  ForEachInStrands(contacts, [=](Row& row) { Solve(bodies, row, 0, SIMD_INFINITY); });
-  ForEachInStrands(RowsOf(m_tmpSolverContactFrictionConstraintPool), [=](Row& row) {
-    const float grip = row.m_friction * contacts[row.m_frictionIndex].m_appliedImpulse;
-    if (grip > 0 || row.m_appliedImpulse != 0) Solve(bodies, row, -grip, grip);
-  });
 }
 
 void RowSolver::RememberImpulses(std::span<btTypedConstraint*> joints) {
-  auto row = RowsOf(m_tmpSolverNonContactConstraintPool).begin();
+  auto row = _joints.Rows().begin();
   for (btTypedConstraint* constraint : joints) {
     auto& joint = static_cast<JointConstraint&>(*constraint);
-    for (const JointConstraint::Row& wish : joint.Rows()) joint.Remember(wish, (row++)->m_appliedImpulse);
+    for (const JointConstraint::Row& wish : joint.Rows()) joint.Remember(wish, (row++)->impulse);
   }
-  // Bullet would report on these rows to joints that can break, and ours cannot.
-  m_tmpSolverNonContactConstraintPool.resizeNoInitialize(0);
+  _joints.Clear();
 }

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "platform/physics/bullet/lean_rows.h"
+
 class JointConstraint;
 
 /// Bullet's solver, made several times as quick for a world whose constraints are all `JointConstraint`s.
@@ -25,6 +27,9 @@ class RowSolver final : public btSequentialImpulseConstraintSolver {
   void AddRows(JointConstraint& joint, float seconds);
   void AddContactRows(btPersistentManifold& manifold, const btContactSolverInfo& settings);
   void AddContactRows(btManifoldPoint& point, int firstId, int secondId, const btContactSolverInfo& settings);
-  void Iterate();
   void RememberImpulses(std::span<btTypedConstraint*> joints);
+
+  LeanRows _joints;
+  LeanRows _contacts;
+  LeanRows _friction;
 };
