@@ -15,10 +15,21 @@ namespace {
 
 using enum HumanBone;
 
-/// Falls of each kind. Set `FALL_SEEDS` for a stress run, such as 1000.
+/// A number from the environment, or `fallback`.
+int Setting(const char* name, int fallback) {
+  const char* setting = std::getenv(name);
+  return setting ? std::atoi(setting) : fallback;
+}
+
+/// Falls of each kind. Set `FALL_SEEDS` for a stress run, such as 1000, and `FALL_FIRST_SEED` for falls that
+/// a run from seed 1 never sees: a change that is tried against the same seeds again and again can come to
+/// suit those seeds alone.
 int FallCount() {
-  const char* setting = std::getenv("FALL_SEEDS");
-  return setting ? std::atoi(setting) : 6;
+  return Setting("FALL_SEEDS", 6);
+}
+
+int FirstSeed() {
+  return Setting("FALL_FIRST_SEED", 1);
 }
 
 constexpr float kSecondsToRest = 4;
@@ -245,11 +256,12 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
 
 TEST_P(FallStressTest, EveryFallComesToRestWholeAndClearOfTheProps) {
   const int count = FallCount();
+  const int first = FirstSeed();
   int moving = 0;
   int open = 0;
   int inside = 0;
   Outcome worst;
-  for (int seed = 1; seed <= count; ++seed) {
+  for (int seed = first; seed < first + count; ++seed) {
     const Outcome outcome = Fall(seed);
     moving += !outcome.IsAtRest();
     open += !outcome.IsWhole();
@@ -263,9 +275,9 @@ TEST_P(FallStressTest, EveryFallComesToRestWholeAndClearOfTheProps) {
   }
   const auto share = [count](int falls) { return 100.f * falls / count; };
   std::printf(
-      "%s: %d falls; %.1f %% still moving, %.1f %% with a joint open, %.1f %% inside a prop; "
+      "%s: %d falls from seed %d; %.1f %% still moving, %.1f %% with a joint open, %.1f %% inside a prop; "
       "fastest %.3f m/s, widest opening %.3f m\n",
-      NameOf(GetParam()), count, share(moving), share(open), share(inside), worst.fastest,
+      NameOf(GetParam()), count, first, share(moving), share(open), share(inside), worst.fastest,
       worst.widestOpening);
 }
 
