@@ -24,12 +24,12 @@ class LeanRows {
     bool firstMoves;  ///< Only a body that `Moves` takes up a push.
     bool secondMoves;
     float impulse;
-    float kept;  ///< The share of its impulse that the row keeps in each pass.
-    float rhs;
-    float stiffness;
-    float least;
+    float kept;       ///< The share of its impulse that the row keeps in each pass.
+    float rhs;        ///< The impulse that it asks for while its bodies move as they would on their own.
+    float stiffness;  ///< The impulse that it takes to change the speed along the row by 1.
+    float least;      ///< Of its impulse.
     float most;
-    float friction;
+    float friction;  ///< For a friction row: the share of its contact row's impulse it may reach.
     const float* contactImpulse;  ///< For a friction row.
   };
 
