@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/solver_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/physics/bullet/conversions.h"
@@ -66,6 +67,21 @@ bool IsCaughtInStillProp(const btManifoldPoint& point, const Solid& first, const
            solid.rigid.getAngularVelocity().isZero();
   };
   return point.m_distance1 < -kTouchingGap && (isStillProp(first) || isStillProp(second));
+}
+
+/// A solid that slides up or down past a body, as a gate or a press that pounds does, has no grip on what
+/// lies against its side: the grip would lift the body with every stroke and let it drop back, so that it
+/// could never come to rest.
+bool SlidesUpOrDownPast(const btManifoldPoint& point, const Solid& first, const Solid& second) {
+  constexpr float kSteepest = 0.5f;  // Of a side's normal, upwards or downwards.
+  constexpr float kSlowest = 0.1f;   // Metres a second.
+  constexpr float kUpright = 0.8f;   // Of the solid's speed, upwards or downwards.
+  const bool isFirstDriven = first.rigid.isKinematicObject();
+  if (isFirstDriven == second.rigid.isKinematicObject()) return false;
+  const Vec3 course = VelocityAt(isFirstDriven ? first : second, point.getPositionWorldOnB());
+  const float rise = std::abs(course.y);
+  return std::abs(point.m_normalWorldOnB.y()) < kSteepest && rise > kSlowest &&
+         rise > kUpright * glm::length(course);
 }
 
 Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldPoint& point) {
@@ -169,7 +185,8 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
     const bool isCaught = IsCaughtInStillProp(point, firstSolid, secondSolid);
     SqueezeAside(point, firstSolid.rigid, secondSolid.rigid);
     EaseOut(point, getSolverInfo());
-    point.m_combinedFriction = isCaught ? 0 : (first.collider->friction + second.collider->friction) / 2;
+    const bool isGripless = isCaught || SlidesUpOrDownPast(point, firstSolid, secondSolid);
+    point.m_combinedFriction = isGripless ? 0 : (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);
     CloseGapIfBouncing(point, firstSolid, secondSolid);
     if (point.getDistance() < closest->getDistance()) closest = &point;

@@ -23,8 +23,9 @@ struct SolverParts {
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
 /// are the colliders' own, an overlap of any depth is undone at a walking pace, a body caught between parts
-/// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways, and
-/// a still prop has no grip on what is caught inside it.
+/// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways, a
+/// still prop has no grip on what is caught inside it, and a solid that slides up or down has none on what
+/// lies against its side.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();

@@ -302,6 +302,26 @@ TEST_F(RigidbodyTest, AStillPropLetsGoOfWhatIsCaughtInsideItWhereTheGroundAndAMo
   }
 }
 
+TEST_F(RigidbodyTest, ABallThatRestsAgainstTheSideOfASolidThatSlidesUpAndDownStaysAtRest) {
+  // A slope down to a wall, which the ball rolls against.
+  Box("slope", {0, -0.5f, 2}, {4, 1, 6})->transform().SetRotation(AngleAxis(-20, kRight));
+  const Ref<Collider> wall = Box("wall", {0, 0, -0.5f}, {4, 4, 1});
+  wall->object().Add<Rigidbody>()->SetKinematic(true);
+  const Ref<Rigidbody> ball = Ball("ball", {0, 1, 0.6f}, 0.3f);
+  RunSeconds(2);
+  const Vec3 resting = ball->transform().Position();
+  // It pounds as a gate does.
+  auto& carrier = *wall->object().Add<Carrier>(kUp * 1.f);
+  float fastest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame % 10 == 0) carrier.velocity = -carrier.velocity;
+    RunFrames();
+    fastest = std::max(fastest, glm::length(ball->Velocity()));
+  }
+  EXPECT_LT(fastest, 0.01f);
+  EXPECT_TRUE(IsNear(ball->transform().Position(), resting, 0.001f));
+}
+
 TEST_F(RigidbodyTest, ASolidThatMovesCloseByWithoutTouchingABodyLetsItSleep) {
   Floor();
   const Ref<Rigidbody> crate = Box("crate", {0, 0.25f, 0}, Vec3(0.5f))->object().Add<Rigidbody>();
