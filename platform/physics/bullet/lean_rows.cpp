@@ -46,13 +46,12 @@ void ForEachInStrands(std::span<Row> rows, Action action) {
   }
 }
 
-inline float SpeedAlong(const Row& row) {
+/// How far the row's bodies have come along it in this run.
+inline float GainedSpeed(const Row& row) {
   const btSolverBody& first = *row.first;
   const btSolverBody& second = *row.second;
-  return Sum((row.firstLinear * ToLanes(first.m_deltaLinearVelocity) +
-              row.firstAngular * ToLanes(first.m_deltaAngularVelocity)) +
-             (row.secondLinear * ToLanes(second.m_deltaLinearVelocity) +
-              row.secondAngular * ToLanes(second.m_deltaAngularVelocity)));
+  return SpeedAlong(row, {ToLanes(first.m_deltaLinearVelocity), ToLanes(first.m_deltaAngularVelocity),
+                          ToLanes(second.m_deltaLinearVelocity), ToLanes(second.m_deltaAngularVelocity)});
 }
 
 inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
@@ -65,7 +64,7 @@ inline void Push(btSolverBody& body, Lanes linear, Lanes angular) {
 template <bool kKeepsAll = false>
 [[gnu::always_inline]] inline void Solve(Row& row, float least, float most) {
   const float kept = kKeepsAll ? row.impulse : row.impulse * row.kept;
-  const float wanted = kept + row.rhs - SpeedAlong(row) * row.stiffness;
+  const float wanted = kept + row.rhs - GainedSpeed(row) * row.stiffness;
   SetImpulse(row, std::min(std::max(wanted, least), most), *row.first, *row.second);
 }
 

@@ -33,6 +33,14 @@ class LeanRows {
     const float* contactImpulse;  ///< For a friction row.
   };
 
+  /// The velocities of a row's two bodies, or a change in them.
+  struct Motion {
+    Lanes firstLinear;
+    Lanes firstAngular;
+    Lanes secondLinear;
+    Lanes secondAngular;
+  };
+
   void Clear() { _rows.resizeNoInitialize(0); }
   /// A new row at the end, for the caller to fill in.
   Row& Add() { return _rows.expandNonInitializing(); }
@@ -66,6 +74,12 @@ class LeanRows {
 /// Whether a push moves the body. Rows that share only a body that cannot move need not wait for each other.
 inline bool Moves(const btSolverBody& body) {
   return body.m_invMass.x() != 0;
+}
+
+/// The speed along the row that `motion` gives.
+inline float SpeedAlong(const LeanRows::Row& row, const LeanRows::Motion& motion) {
+  return Sum((row.firstLinear * motion.firstLinear + row.firstAngular * motion.firstAngular) +
+             (row.secondLinear * motion.secondLinear + row.secondAngular * motion.secondAngular));
 }
 
 /// Gives the row `impulse`, and pushes its bodies by the change.

@@ -6,22 +6,10 @@
 namespace {
 
 using Row = LeanRows::Row;
+using Motion = LeanRows::Motion;
 
 std::span<btSolverConstraint> RowsOf(btConstraintArray& pool) {
   return {pool.size() > 0 ? &pool[0] : nullptr, static_cast<std::size_t>(pool.size())};
-}
-
-/// The velocities of a row's two bodies, or a change in them.
-struct Motion {
-  Lanes firstLinear;
-  Lanes firstAngular;
-  Lanes secondLinear;
-  Lanes secondAngular;
-};
-
-inline float SpeedAlong(const Row& row, const Motion& motion) {
-  return Sum((row.firstLinear * motion.firstLinear + row.firstAngular * motion.firstAngular) +
-             (row.secondLinear * motion.secondLinear + row.secondAngular * motion.secondAngular));
 }
 
 /// What an impulse of 1 in the row does to its bodies.
