@@ -30,6 +30,10 @@ constexpr float kSettlingDrag = 15;         ///< Per second.
 constexpr float kSettledRestingFactor = 5;  ///< On the resting speed and spin.
 static_assert(kRestingSpeed * kSettledRestingFactor < physics::kGravity / kSettlingDrag,
               "A settled body that loses its support must not fall asleep in the air");
+/// Once it is still, a settled body falls asleep this many times as soon as an unsettled one: after 0.1 s.
+/// One that loses its support and falls under the settling drag passes its resting speed after 0.096 s, and
+/// must not be asleep in the air before then.
+constexpr float kSettledSleepHaste = 4;
 
 /// Bullet wants the share of the speed that is lost in a second.
 float ToDamping(float drag) {
@@ -136,9 +140,11 @@ void Solid::Damp(float seconds) {
   rigid.setDamping(ToDamping(owner->drag + drag), ToDamping(owner->angularDrag + drag));
   const float factor = std::lerp(1.f, kSettledRestingFactor, settled);
   rigid.setSleepingThresholds(kRestingSpeed * factor, kRestingSpin * factor);
-  // Bullet counts how long the body has been slower than those; a settled one falls asleep twice as soon.
+  // Bullet counts how long the body has been slower than those before it falls asleep. A settled one has
+  // shown where it lies already, so a blow or a brush that wakes it there leaves it little time to creep.
   const float stillSeconds = rigid.getDeactivationTime();
-  if (stillSeconds > 0) rigid.setDeactivationTime(stillSeconds + seconds * settled);
+  if (stillSeconds > 0)
+    rigid.setDeactivationTime(stillSeconds + seconds * settled * (kSettledSleepHaste - 1));
 }
 
 void Solid::Drive(const Sweep& sweep) {

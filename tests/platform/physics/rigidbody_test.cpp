@@ -112,6 +112,19 @@ TEST_F(RigidbodyTest, ASettledBodyThatIsShovedSlowlyOutOfItsPlaceStaysSettled) {
   EXPECT_LT(ball->transform().Position().z - shoved, 0.05f);
 }
 
+TEST_F(RigidbodyTest, ASettledBodyWhoseShelfDropsAwayFallsToTheFloorRatherThanFallingAsleepInTheAir) {
+  Floor();
+  const Ref<Collider> shelf = Box("shelf", {0, 1.5f, 0}, {2, 0.2f, 2});
+  shelf->object().Add<Rigidbody>()->SetKinematic(true);
+  const Ref<Rigidbody> ball = Ball("ball", {0, 2.1f, 0});
+  RunSeconds(2.5f);
+  ASSERT_EQ(ball->Velocity(), kZero);
+
+  shelf->object().Add<Carrier>(kDown * 4.f);
+  RunSeconds(3);
+  EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.01f);
+}
+
 TEST_F(RigidbodyTest, ASettledBodyThatABlowWakesWhereItLiesSettlesAgainAsSoon) {
   Floor();
   const Ref<Rigidbody> ball = Ball("ball", {0, 0.5f, 0});
