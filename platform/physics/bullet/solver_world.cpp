@@ -88,6 +88,25 @@ Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldP
   return VelocityAt(second, point.getPositionWorldOnB()) - VelocityAt(first, point.getPositionWorldOnB());
 }
 
+bool IsMovingSolid(const btCollisionObject& object) {
+  return object.isKinematicObject() && object.isActive();
+}
+
+/// True when the moving solid of `manifold` slides up or down past the body at every point, and at none will
+/// it be further inside it than touching after `seconds`.
+bool OnlySlidesPast(const btPersistentManifold& manifold, float seconds) {
+  const Solid& first = Solid::Of(*manifold.getBody0());
+  const Solid& second = Solid::Of(*manifold.getBody1());
+  for (int index = 0; index < manifold.getNumContacts(); ++index) {
+    const btManifoldPoint& point = manifold.getContactPoint(index);
+    const float closing =
+        glm::dot(RelativeVelocity(first, second, point), FromBullet(point.m_normalWorldOnB));
+    const bool closes = point.getDistance() - std::max(closing, 0.f) * seconds < -kTouchingGap;
+    if (closes || !SlidesUpOrDownPast(point, first, second)) return false;
+  }
+  return true;
+}
+
 /// Bullet brakes a body that is about to touch, and that would come off its bounce.
 void CloseGapIfBouncing(btManifoldPoint& point, const Solid& first, const Solid& second) {
   if (point.m_combinedRestitution <= 0 || point.m_distance1 <= 0) return;
@@ -168,7 +187,33 @@ void SolverWorld::solveConstraints(btContactSolverInfo& settings) {
     btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
     if (manifold.getNumContacts() > 0) Vet(manifold);
   }
+  // Bullet wakes whatever touches a solid that moves, in every run, and so starts its count to sleep afresh.
+  // A gate that pounds beside him would keep him awake for as long as it pounds, so while Bullet sorts the
+  // bodies into islands, a solid that only slides past what it touches is taken for one at rest.
+  const std::vector<const btCollisionObject*> sliding = SolidsThatOnlySlidePast(settings.m_timeStep);
+  for (const btCollisionObject* solid : sliding) solid->forceActivationState(ISLAND_SLEEPING);
   btDiscreteDynamicsWorld::solveConstraints(settings);
+  // As `Solid::Drive` left it.
+  for (const btCollisionObject* solid : sliding) solid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+std::vector<const btCollisionObject*> SolverWorld::SolidsThatOnlySlidePast(float seconds) {
+  std::vector<const btCollisionObject*> sliding;
+  std::vector<const btCollisionObject*> others;
+  for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+    const btCollisionObject* first = manifold.getBody0();
+    const btCollisionObject* second = manifold.getBody1();
+    const btCollisionObject* solid = IsMovingSolid(*first)    ? first
+                                     : IsMovingSolid(*second) ? second
+                                                              : nullptr;
+    const btCollisionObject* body = solid == first ? second : first;
+    if (!solid || body->isStaticOrKinematicObject() || manifold.getNumContacts() == 0) continue;
+    (OnlySlidesPast(manifold, seconds) ? sliding : others).push_back(solid);
+  }
+  std::erase_if(sliding,
+                [&](const btCollisionObject* solid) { return std::ranges::count(others, solid) > 0; });
+  return sliding;
 }
 
 void SolverWorld::Vet(btPersistentManifold& manifold) {

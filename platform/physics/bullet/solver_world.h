@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include <vector>
+
 #include "platform/physics/bullet/narrow_phase.h"
 #include "platform/physics/bullet/row_solver.h"
 #include "platform/physics/bullet/straddle.h"
@@ -25,7 +27,7 @@ struct SolverParts {
 /// are the colliders' own, an overlap of any depth is undone at a walking pace, a body caught between parts
 /// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways, a
 /// still prop has no grip on what is caught inside it, and a solid that slides up or down has none on what
-/// lies against its side.
+/// lies against its side and does not keep it awake.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();
@@ -41,6 +43,7 @@ class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
   void createPredictiveContacts(btScalar) override {}
   void solveConstraints(btContactSolverInfo& settings) override;
   void Vet(btPersistentManifold& manifold);
+  std::vector<const btCollisionObject*> SolidsThatOnlySlidePast(float seconds);
 
   ContactBook* _contacts = nullptr;
   Straddle _straddle;

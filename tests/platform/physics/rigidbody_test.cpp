@@ -333,6 +333,8 @@ TEST_F(RigidbodyTest, ABallThatRestsAgainstTheSideOfASolidThatSlidesUpAndDownSta
   }
   EXPECT_LT(fastest, 0.01f);
   EXPECT_TRUE(IsNear(ball->transform().Position(), resting, 0.001f));
+  // Asleep, as it would be beside a wall that stood still.
+  EXPECT_EQ(ball->Velocity(), kZero);
 }
 
 TEST_F(RigidbodyTest, ASolidThatMovesCloseByWithoutTouchingABodyLetsItSleep) {
