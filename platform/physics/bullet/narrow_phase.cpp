@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/physics/bullet/solid.h"
+
 namespace {
 
 const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
@@ -179,10 +181,8 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, cons
   if (!ObjectOf(first).isActive() && !ObjectOf(second).isActive()) return;
   if (!CollideAsCapsuleAndBox(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   // Bullet wakes whatever shares a manifold with a kinematic solid that moves, even with no point in it.
-  const auto isMovingSolid = [](const btCollisionObject& object) {
-    return object.isKinematicObject() && object.isActive();
-  };
-  const bool isNearAMovingSolid = isMovingSolid(ObjectOf(first)) || isMovingSolid(ObjectOf(second));
+  const bool isNearAMovingSolid =
+      Solid::IsDrivenAndMoving(ObjectOf(first)) || Solid::IsDrivenAndMoving(ObjectOf(second));
   if (isNearAMovingSolid && pair.m_algorithm && !HasContacts(*pair.m_algorithm)) Forget(pair, dispatcher);
 }
 

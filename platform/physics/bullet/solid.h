@@ -20,6 +20,10 @@ class Solid {
   explicit Solid(Rigidbody& body);
 
   static const Solid& Of(const btCollisionObject& object);
+  /// True for a driven solid that moves in this step: one that stands still is put to sleep.
+  static bool IsDrivenAndMoving(const btCollisionObject& object) {
+    return object.isKinematicObject() && object.isActive();
+  }
 
   /// The collider behind the shape index of a contact point.
   const TrackedCollider& ColliderAt(int index) const;

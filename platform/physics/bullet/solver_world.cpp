@@ -88,8 +88,11 @@ Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldP
   return VelocityAt(second, point.getPositionWorldOnB()) - VelocityAt(first, point.getPositionWorldOnB());
 }
 
-bool IsMovingSolid(const btCollisionObject& object) {
-  return object.isKinematicObject() && object.isActive();
+/// The driven solid of `manifold` that moves, if either of its two is one.
+const btCollisionObject* MovingSolidIn(const btPersistentManifold& manifold) {
+  if (Solid::IsDrivenAndMoving(*manifold.getBody0())) return manifold.getBody0();
+  if (Solid::IsDrivenAndMoving(*manifold.getBody1())) return manifold.getBody1();
+  return nullptr;
 }
 
 /// True when the moving solid of `manifold` slides up or down past the body at every point, and at none will
@@ -202,13 +205,10 @@ std::vector<const btCollisionObject*> SolverWorld::SolidsThatOnlySlidePast(float
   std::vector<const btCollisionObject*> others;
   for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
-    const btCollisionObject* first = manifold.getBody0();
-    const btCollisionObject* second = manifold.getBody1();
-    const btCollisionObject* solid = IsMovingSolid(*first)    ? first
-                                     : IsMovingSolid(*second) ? second
-                                                              : nullptr;
-    const btCollisionObject* body = solid == first ? second : first;
-    if (!solid || body->isStaticOrKinematicObject() || manifold.getNumContacts() == 0) continue;
+    const btCollisionObject* solid = MovingSolidIn(manifold);
+    if (!solid || manifold.getNumContacts() == 0) continue;
+    const btCollisionObject* body = solid == manifold.getBody0() ? manifold.getBody1() : manifold.getBody0();
+    if (body->isStaticOrKinematicObject()) continue;
     (OnlySlidesPast(manifold, seconds) ? sliding : others).push_back(solid);
   }
   std::erase_if(sliding,
