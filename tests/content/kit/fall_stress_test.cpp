@@ -186,16 +186,31 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
   }
 
   void DropLoad() {
+    constexpr Vec3 kLoadSize{0.9f, 0.5f, 0.9f};
+    constexpr float kClearance = 0.05f;  // Metres between him and the load as it is let go.
     Push();
     RunSeconds(Between(0, 1));
     const Vec3 hips = _figure.bones[Hips]->Position();
-    const Ref<SceneObject> load =
-        AddProp("Load", {hips.x + Between(-0.4f, 0.4f), Between(1, 2.5f), hips.z + Between(-0.4f, 0.4f)},
-                Between(50, 300));
+    const float mass = Between(50, 300);
+    const float x = hips.x + Between(-0.4f, 0.4f);
+    const float height = Between(1, 2.5f);
+    const float z = hips.z + Between(-0.4f, 0.4f);
+    // Above him, however far he has fallen yet: no level makes a load out of thin air inside him.
+    const float clear = HighestPoint() + kClearance + kLoadSize.y / 2;
+    const Ref<SceneObject> load = AddProp("Load", {x, std::max(height, clear), z}, mass);
     load->transform().SetRotation(AngleAxis(Between(0, 90), kUp));
-    AddSolid(*load, {.size = {0.9f, 0.5f, 0.9f}});
+    AddSolid(*load, {.size = kLoadSize});
     RunFrames();
     load->Get<Rigidbody>()->SetKinematic(false);
+  }
+
+  /// The top of his highest part.
+  float HighestPoint() const {
+    float highest = -kForever;
+    for (const Ref<Collider>& part : _figure.colliders) {
+      highest = std::max(highest, part->WorldVolume().WorldBounds().max.y);
+    }
+    return highest;
   }
 
   /// True once a prop touches him, which is when a level's hazard would fell him.
