@@ -88,6 +88,11 @@ Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldP
   return VelocityAt(second, point.getPositionWorldOnB()) - VelocityAt(first, point.getPositionWorldOnB());
 }
 
+/// Metres a second at which the two close on each other at the point, along its normal.
+float ClosingSpeed(const Solid& first, const Solid& second, const btManifoldPoint& point) {
+  return glm::dot(RelativeVelocity(first, second, point), FromBullet(point.m_normalWorldOnB));
+}
+
 /// The driven solid of `manifold` that moves, if either of its two is one.
 const btCollisionObject* MovingSolidIn(const btPersistentManifold& manifold) {
   if (Solid::IsDrivenAndMoving(*manifold.getBody0())) return manifold.getBody0();
@@ -102,9 +107,8 @@ bool OnlySlidesPast(const btPersistentManifold& manifold, float seconds) {
   const Solid& second = Solid::Of(*manifold.getBody1());
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     const btManifoldPoint& point = manifold.getContactPoint(index);
-    const float closing =
-        glm::dot(RelativeVelocity(first, second, point), FromBullet(point.m_normalWorldOnB));
-    const bool closes = point.getDistance() - std::max(closing, 0.f) * seconds < -kTouchingGap;
+    const float closing = std::max(ClosingSpeed(first, second, point), 0.f);
+    const bool closes = point.getDistance() - closing * seconds < -kTouchingGap;
     if (closes || !SlidesUpOrDownPast(point, first, second)) return false;
   }
   return true;
@@ -113,8 +117,7 @@ bool OnlySlidesPast(const btPersistentManifold& manifold, float seconds) {
 /// Bullet brakes a body that is about to touch, and that would come off its bounce.
 void CloseGapIfBouncing(btManifoldPoint& point, const Solid& first, const Solid& second) {
   if (point.m_combinedRestitution <= 0 || point.m_distance1 <= 0) return;
-  const float closing = glm::dot(RelativeVelocity(first, second, point), FromBullet(point.m_normalWorldOnB));
-  if (closing > kSlowestBounce) point.m_distance1 = 0;
+  if (ClosingSpeed(first, second, point) > kSlowestBounce) point.m_distance1 = 0;
 }
 
 /// The share of a body's speed that is left after a run under some damping, worked out as Bullet's own
