@@ -114,4 +114,8 @@ float PhysicsStepProgress() {
   return Clamp01(static_cast<float>(State().unsimulated / PhysicsStep()));
 }
 
+void RestartPhysicsSteps() {
+  State().unsimulated = 0;
+}
+
 }  // namespace timing

@@ -56,5 +56,7 @@ void BeginPhysicsStep();
 void EndPhysicsStep();
 /// The share of the next physics step whose time has already passed.
 float PhysicsStepProgress();
+/// Forgets the time that no physics step has covered yet, so that the next step is due a whole step on.
+void RestartPhysicsSteps();
 
 }  // namespace timing

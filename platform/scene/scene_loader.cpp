@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/timing.h"
 #include "platform/scene/world.h"
 
 using scenes::AsyncLoad;
@@ -61,7 +62,12 @@ void SceneLoader::ApplyRequests() {
 }
 
 void SceneLoader::Apply(const Change& change) {
-  if (change.mode == Mode::Single) UnloadAll();
+  if (change.mode == Mode::Single) {
+    UnloadAll();
+    // Its physics steps fall at the same moments of its own time however the frames before it fell, so that
+    // it plays the same after any other scene, on any clock.
+    timing::RestartPhysicsSteps();
+  }
   Build(*change.recipe, Open(*change.recipe, change.buildIndex));
   if (change.progress) *change.progress = {.progress = 1, .isDone = true};
 }

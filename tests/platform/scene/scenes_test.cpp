@@ -1,3 +1,5 @@
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -9,7 +11,10 @@ class ScenesTest : public EngineTest {
       scene.Create(scene.name + " prop")->CreateChild(scene.name + " part");
     };
     application.scenes = {{"first", build}, {"second", build}};
-    application.unlistedScenes = {{"extra", build}};
+    const auto drop = [](Scene& scene) {
+      scene.Create("ball", {0, 10, 0})->Add<SphereCollider>(0.5f)->object().Add<Rigidbody>();
+    };
+    application.unlistedScenes = {{"extra", build}, {"drop", drop}};
     Restart();
     scenes::Unloaded().Add([](const Scene& scene) { console::Info("unloaded {}", scene.name); });
   }
@@ -73,6 +78,22 @@ TEST_F(ScenesTest, AHeldLoadThatNobodyHoldsAnyMoreIsGivenUpWhileAPlainOneGoesAhe
   scenes::LoadAsync("extra", scenes::Mode::Additive);
   RunFrames(2);
   EXPECT_TRUE(scenes::FindObject("extra prop"));
+}
+
+TEST_F(ScenesTest, ASceneFallsTheSameWhateverTheFramesBeforeItLeftOverOfAPhysicsStep) {
+  frameSeconds = 1 / 30.f;  // Three frames to five physics steps.
+  const auto fallen = [this] {
+    scenes::Load("drop");
+    RunFrames(9);
+    return scenes::FindObject("ball")->transform().Position().y;
+  };
+  const float first = fallen();
+  ASSERT_LT(first, 9.9f);
+  // Each time one frame further on in the round of three.
+  for (int again = 1; again <= 2; ++again) {
+    RunFrames();
+    EXPECT_EQ(fallen(), first) << again;
+  }
 }
 
 }  // namespace
