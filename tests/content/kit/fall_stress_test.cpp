@@ -50,13 +50,13 @@ const char* NameOf(FallKind kind) {
 /// and down again for ever, as a gate that has shut on someone does.
 struct PropDriver final : Component {
   void OnFrame() override {
-    const float time = static_cast<float>(timing::Now());
+    const double time = timing::Now();
     if (time < stopsAt) {
       transform().SetPosition(transform().Position() + velocity * timing::Delta());
       restingHeight = transform().Position().y;
     } else if (pounds) {
       constexpr float kHalfBeat = 0.4f;  // Seconds.
-      const float beat = std::fmod(time - stopsAt, 2 * kHalfBeat) / kHalfBeat;
+      const float beat = static_cast<float>(std::fmod(time - stopsAt, 2 * kHalfBeat)) / kHalfBeat;
       const float rest = 1 - std::min(beat, 2 - beat);
       const float rise = 1 - rest * rest;
       const Vec3 at = transform().Position();
@@ -65,7 +65,8 @@ struct PropDriver final : Component {
   }
 
   Vec3 velocity = kZero;
-  float stopsAt = kForever;  ///< Game time.
+  /// Game time. A stress run plays more than an hour of it, where a float is off by tenths of a millisecond.
+  double stopsAt = kForever;
   bool pounds = false;
   float lift = 0.4f;
   float restingHeight = 0;
@@ -88,6 +89,8 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
   FallStressTest() { frameSeconds = 1 / 30.f; }
 
   Outcome Fall(int seed) {
+    // A seed is the same fall however many came before it, so that a failing one can be played on its own.
+    timing::RestartPhysicsSteps();
     _dice.seed(seed);
     _props.clear();
     _root = SceneObject::Create("Fall");
@@ -161,7 +164,7 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
     driver.velocity = kForward * Between(3, 10);
     driver.stopsAt = kForever;
     ASSERT_TRUE(RunUntil([&] { return IsTouched(); }, 2));
-    driver.stopsAt = static_cast<float>(timing::Now()) + (Sometimes() ? 0 : Between(0, 1.2f));
+    driver.stopsAt = timing::Now() + (Sometimes() ? 0 : Between(0, 1.2f));
     GoLimp(kForward, Between(3, 9));
   }
 
@@ -178,7 +181,7 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
     AddSolid(*gate, {.size = {4, kThickness, 0.2f}});
     auto& driver = *gate->Add<PropDriver>();
     driver.velocity = kDown * speed;
-    driver.stopsAt = static_cast<float>(timing::Now()) + (kTop - kClosed) / speed;
+    driver.stopsAt = timing::Now() + (kTop - kClosed) / speed;
     driver.pounds = true;
     // One who ducks low enough is felled as it shuts.
     ASSERT_TRUE(RunUntil([&] { return IsTouched() || timing::Now() >= driver.stopsAt; }));
