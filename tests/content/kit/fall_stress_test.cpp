@@ -194,7 +194,8 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
     Push();
     RunSeconds(Between(0, 1));
     const Vec3 hips = _figure.bones[Hips]->Position();
-    // Drawn in the order that they always were, so that a seed stays the same fall.
+    // Drawn one at a time, since the order of a call's arguments is the compiler's to choose, and a seed must
+    // be the same fall on any build.
     const float mass = Between(50, 300);
     const float x = hips.x + Between(-0.4f, 0.4f);
     const float height = Between(1, 2.5f);

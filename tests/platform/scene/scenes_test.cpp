@@ -89,7 +89,7 @@ TEST_F(ScenesTest, ASceneFallsTheSameWhateverTheFramesBeforeItLeftOverOfAPhysics
   };
   const float first = fallen();
   ASSERT_LT(first, 9.9f);
-  // Each time one frame further on in the round of three.
+  // Ten frames on each time, which is one frame further round the three.
   for (int again = 1; again <= 2; ++again) {
     RunFrames();
     EXPECT_EQ(fallen(), first) << again;
