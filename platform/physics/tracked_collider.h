@@ -29,7 +29,7 @@ struct TrackedCollider {
   Collider* collider = nullptr;       ///< Null from when it is switched off until the list is tidied.
   std::uint64_t id = 0;               ///< Rises with every collider that is switched on.
   Ref<Rigidbody> body;                ///< The nearest body at or above it.
-  const Rigidbody* figure = nullptr;  ///< The topmost one; it is only ever compared.
+  const Rigidbody* figure = nullptr;  ///< The topmost one, which stands for the figure as a whole.
   bool isPresent = false;
   bool isTrigger = false;
   bool isSimulated = false;

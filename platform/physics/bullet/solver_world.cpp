@@ -1,5 +1,7 @@
 #include "platform/physics/bullet/solver_world.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,36 +27,94 @@ btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+Vec3 Level(const Vec3& vector) {
+  return {vector.x, 0, vector.z};
+}
+
 Vec3 VelocityAt(const Solid& solid, const btVector3& point) {
   return FromBullet(solid.rigid.getVelocityInLocalPoint(point - solid.rigid.getCenterOfMassPosition()));
 }
 
 /// Bullet mends an overlap at a speed that grows with its depth, which flings whatever is let go inside
-/// something. A deep one is undone at a walking pace instead.
-void EaseOut(btManifoldPoint& point, const btContactSolverInfo& settings) {
-  const float deepest = kEaseOutSpeed * settings.m_timeStep / settings.m_erp2;
+/// something. A deep one is undone no faster than `speed`: a walking pace, unless it is squeezed out.
+void EaseOut(btManifoldPoint& point, const btContactSolverInfo& settings, float speed) {
+  const float deepest = speed * settings.m_timeStep / settings.m_erp2;
   point.m_distance1 = std::max(point.m_distance1, -deepest);
+}
+
+/// True for the course of a solid that moves up or down, as a gate or a press does.
+bool RunsUpOrDown(const Vec3& course) {
+  constexpr float kSlowest = 0.1f;  // Metres a second.
+  constexpr float kUpright = 0.8f;  // Of the speed, upwards or downwards.
+  const float rise = std::abs(course.y);
+  return rise > kSlowest && rise > kUpright * glm::length(course);
+}
+
+/// The way out sideways from under a solid that comes down, for a part `at` its underside whose figure's
+/// root is at `root`: across the solid's nearest side, towards the root. A figure that lies across a gate
+/// leaves it as a whole; pushed each the nearest way, his head would go out on one side and his chest on the
+/// other, and he would stay pinned by the neck. A round solid has no sides, and the way is away from its
+/// middle.
+Vec3 WayOutFromUnder(const btRigidBody& solid, const btVector3& at, const Vec3& root) {
+  const btVector3 away = at - solid.getCenterOfMassPosition();
+  const btCollisionShape& shape = *solid.getCollisionShape();
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return FromBullet(away);
+
+  constexpr float kSteepest = 0.5f;  // Of a side's axis, upwards or downwards.
+  const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+  const btTransform& pose = solid.getWorldTransform();
+  const btVector3 local = pose.invXform(at);
+  const btVector3 rootLocal = pose.invXform(ToBullet(root));
+  float nearest = std::numeric_limits<float>::infinity();
+  Vec3 way = FromBullet(away);
+  for (int axis = 0; axis < 3; ++axis) {
+    const btVector3 across = pose.getBasis().getColumn(axis);
+    const float left = half[axis] - std::abs(local[axis]);
+    if (std::abs(across.y()) > kSteepest || left >= nearest) continue;
+    nearest = left;
+    way = FromBullet(rootLocal[axis] < 0 ? -across : across);
+  }
+  return way;
+}
+
+/// Where the figure of a part lies as a whole.
+Vec3 RootOf(const TrackedCollider& part) {
+  return part.figure ? part.figure->transform().Position() : part.volume.pose.position;
 }
 
 /// A driven solid cannot press a body down through the ground, which stands firm: a body that is pinched
 /// between them would be torn by contacts that cannot all be satisfied. The solid squeezes it out sideways
-/// instead, as a press would.
-void SqueezeAside(btManifoldPoint& point, const btRigidBody& first, const btRigidBody& second) {
+/// instead, as a press would, and gives the speed at which the overlap is to be undone. What comes down
+/// squeezes the part out from under it, faster than it comes down, since the way out is longer than the way
+/// down. What drives along pushes it on, away from its middle.
+float SqueezeAside(btManifoldPoint& point, const Solid& first, const Solid& second,
+                   const TrackedCollider& part) {
   constexpr float kDownward = -0.5f;  // Of the push.
-  const bool isFirstDriven = first.isKinematicObject();
-  if (isFirstDriven == second.isKinematicObject() || point.m_distance1 > -kTouchingGap) return;
+  constexpr float kSqueezeHaste = 4;  // On the speed at which the solid comes down.
+  const bool isFirstDriven = first.rigid.isKinematicObject();
+  if (isFirstDriven == second.rigid.isKinematicObject() || point.m_distance1 > -kTouchingGap) {
+    return kEaseOutSpeed;
+  }
   // Bullet pushes the first body along the normal, and the second against it.
   const float side = isFirstDriven ? -1.f : 1.f;
   const Vec3 push = FromBullet(point.m_normalWorldOnB) * side;
-  if (push.y > kDownward) return;
+  if (push.y > kDownward) return kEaseOutSpeed;
 
-  // Straight down, the way out is away from the solid's middle.
-  const btRigidBody& driven = isFirstDriven ? first : second;
+  const Solid& driven = isFirstDriven ? first : second;
   const btVector3& at = isFirstDriven ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
-  const Vec3 outwards = FromBullet(at - driven.getCenterOfMassPosition());
-  const Vec3 level{push.x, 0, push.z};
-  const Vec3 aside = glm::length(level) > kLeastLean ? level : Vec3(outwards.x, 0, outwards.z);
+  const Vec3 course = VelocityAt(driven, at);
+  if (RunsUpOrDown(course)) {
+    point.m_normalWorldOnB =
+        ToBullet(Normalized(Level(WayOutFromUnder(driven.rigid, at, RootOf(part))), kForward) * side);
+    return std::max(kEaseOutSpeed, kSqueezeHaste * glm::dot(course, push));
+  }
+  // Straight down, the way out is away from the solid's middle.
+  const Vec3 level = Level(push);
+  const Vec3 aside = glm::length(level) > kLeastLean
+                         ? level
+                         : Level(FromBullet(at - driven.rigid.getCenterOfMassPosition()));
   point.m_normalWorldOnB = ToBullet(Normalized(aside, kForward) * side);
+  return kEaseOutSpeed;
 }
 
 /// A prop can be driven around a part of a body: a truck that stops on his legs, a bar that runs through him.
@@ -74,14 +134,10 @@ bool IsCaughtInStillProp(const btManifoldPoint& point, const Solid& first, const
 /// could never come to rest.
 bool SlidesUpOrDownPast(const btManifoldPoint& point, const Solid& first, const Solid& second) {
   constexpr float kSteepest = 0.5f;  // Of a side's normal, upwards or downwards.
-  constexpr float kSlowest = 0.1f;   // Metres a second.
-  constexpr float kUpright = 0.8f;   // Of the solid's speed, upwards or downwards.
   const bool isFirstDriven = first.rigid.isKinematicObject();
   if (isFirstDriven == second.rigid.isKinematicObject()) return false;
   const Vec3 course = VelocityAt(isFirstDriven ? first : second, point.getPositionWorldOnB());
-  const float rise = std::abs(course.y);
-  return std::abs(point.m_normalWorldOnB.y()) < kSteepest && rise > kSlowest &&
-         rise > kUpright * glm::length(course);
+  return std::abs(point.m_normalWorldOnB.y()) < kSteepest && RunsUpOrDown(course);
 }
 
 Vec3 RelativeVelocity(const Solid& first, const Solid& second, const btManifoldPoint& point) {
@@ -226,13 +282,13 @@ void SolverWorld::Vet(btPersistentManifold& manifold) {
   const TrackedCollider& second = secondSolid.ColliderAt(manifold.getContactPoint(0).m_index1);
   if (!first.CanTouch(second)) return manifold.clearManifold();
   _straddle.Align(manifold);
+  const TrackedCollider& part = firstSolid.rigid.isKinematicObject() ? second : first;
 
   const btManifoldPoint* closest = &manifold.getContactPoint(0);
   for (int index = 0; index < manifold.getNumContacts(); ++index) {
     btManifoldPoint& point = manifold.getContactPoint(index);
     const bool isCaught = IsCaughtInStillProp(point, firstSolid, secondSolid);
-    SqueezeAside(point, firstSolid.rigid, secondSolid.rigid);
-    EaseOut(point, getSolverInfo());
+    EaseOut(point, getSolverInfo(), SqueezeAside(point, firstSolid, secondSolid, part));
     const bool isGripless = isCaught || SlidesUpOrDownPast(point, firstSolid, secondSolid);
     point.m_combinedFriction = isGripless ? 0 : (first.collider->friction + second.collider->friction) / 2;
     point.m_combinedRestitution = std::max(first.collider->bounce, second.collider->bounce);

@@ -25,9 +25,10 @@ struct SolverParts {
 
 /// Bullet's world for `Solid`s. It vets each contact before the solver sees it: layers, friction and bounce
 /// are the colliders' own, an overlap of any depth is undone at a walking pace, a body caught between parts
-/// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways, a
-/// still prop has no grip on what is caught inside it, and a solid that slides up or down has none on what
-/// lies against its side and does not keep it awake.
+/// of a figure leaves them on one side, what a driven solid pins to the ground is squeezed out sideways (from
+/// under one that comes down, on the side where its figure lies), a still prop has no grip on what is caught
+/// inside it, and a solid that slides up or down has none on what lies against its side and does not keep it
+/// awake.
 class SolverWorld final : private SolverParts, public btDiscreteDynamicsWorld {
  public:
   SolverWorld();

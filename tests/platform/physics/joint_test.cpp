@@ -139,6 +139,42 @@ TEST_F(JointTest, ALoadLetGoAcrossANeckLeavesItOnOneSideAndNeverComesBetweenItsP
   EXPECT_LT(limbs[0]->transform().Position().y, load->transform().Position().y - 0.25f);
 }
 
+TEST_F(JointTest, AFigureLyingAcrossAGateThatComesDownLeavesItOnTheSideWhereMostOfItLies) {
+  constexpr float kHeadRadius = 0.2f;
+  constexpr float kGateHalfThickness = 0.1f;
+  constexpr float kStart = 0.45f;  // Of the gate's bottom, just above the head.
+  constexpr float kClosed = 0.3f;
+  constexpr float kGateSpeed = 0.5f;  // Metres a second.
+  for (const float side : {-1.f, 1.f}) {
+    SCOPED_TRACE(side);
+    Restart();
+    Floor();
+    limbs.clear();
+    offsets.clear();
+    // A trunk that lies on one side of the gate's line, off its middle, with the head under it just past the
+    // middle: on its own, the head would be squeezed out on the far side, and held there by the neck.
+    Ref<Rigidbody> head;
+    Build([&] {
+      const Ref<Rigidbody> trunk = Limb({}, {0.8f, 0.2f, side * 0.85f}, 0.6f, 0.15f, 25);
+      trunk->transform().SetRotation(AngleAxis(side * 90, kRight));
+      head = Limb(trunk, kDown * 0.85f, 0.05f, kHeadRadius, 5);
+      Socket(head, trunk, 40);
+    });
+    LetGo();
+    RunSeconds(0.5f);
+    const Ref<Collider> gate = Box("gate", {0, kStart + 0.13f, 0}, {4, 0.26f, 2 * kGateHalfThickness});
+    gate->object().Add<Carrier>(kDown * kGateSpeed);
+    RunSeconds((kStart - kClosed) / kGateSpeed);
+    gate->object().Get<Carrier>()->velocity = kZero;
+    RunSeconds(2);
+
+    const float clearance = side * head->object().Get<Collider>()->WorldVolume().pose.position.z;
+    EXPECT_GT(clearance, kGateHalfThickness + kHeadRadius - 0.01f);
+    EXPECT_LT(glm::length(head->Velocity()), 0.05f);
+    EXPECT_LT(WidestGap(), 0.02f);
+  }
+}
+
 TEST_F(JointTest, TheSameFallEndsInTheSamePlaceToTheLastBit) {
   const auto fall = [&] {
     Restart();
