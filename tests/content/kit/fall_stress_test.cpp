@@ -33,6 +33,9 @@ int FirstSeed() {
 }
 
 constexpr float kSecondsToRest = 4;
+/// For which he must then stay at rest: a moment of rest proves little where a gate pounds on, since it can
+/// strike him again.
+constexpr float kSecondsWatched = 1;
 constexpr float kRestingSpeed = 0.05f;    ///< Metres a second.
 constexpr float kWidestOpening = 0.02f;   ///< Metres between a bone and the place that its joint holds it to.
 constexpr float kDeepestOverlap = 0.02f;  ///< Metres of a body that may be inside a prop.
@@ -72,12 +75,12 @@ struct PropDriver final : Component {
   float restingHeight = 0;
 };
 
-/// What a fall left behind, `kSecondsToRest` after it.
+/// What a fall left behind, `kSecondsToRest` after it and in the time watched after that.
 struct Outcome {
   bool IsAtRest() const { return fastest < kRestingSpeed; }
   bool IsWhole() const { return widestOpening < kWidestOpening; }
 
-  float fastest = 0;        ///< Metres a second, of his fastest body.
+  float fastest = 0;        ///< Metres a second, of his fastest body at any time watched.
   float widestOpening = 0;  ///< Metres, of his widest joint.
   bool isInsideAProp = false;
 };
@@ -110,7 +113,11 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
       case FallKind::Crush: Crush(); break;
     }
     RunSeconds(kSecondsToRest);
-    const Outcome outcome = Judge();
+    Outcome outcome = Judge();
+    for (float watched = 0; watched < kSecondsWatched; watched += frameSeconds) {
+      RunFrames();
+      outcome.fastest = std::max(outcome.fastest, FastestSpeed());
+    }
     _root->Destroy();
     RunFrames();
     return outcome;
@@ -228,10 +235,18 @@ class FallStressTest : public EngineTest, public testing::WithParamInterface<Fal
     return false;
   }
 
-  Outcome Judge() const {
-    Outcome outcome;
+  /// Metres a second, of his fastest body.
+  float FastestSpeed() const {
+    float fastest = 0;
     for (const Ref<Collider>& collider : _figure.colliders) {
-      outcome.fastest = std::max(outcome.fastest, glm::length(collider->AttachedBody()->Velocity()));
+      fastest = std::max(fastest, glm::length(collider->AttachedBody()->Velocity()));
+    }
+    return fastest;
+  }
+
+  Outcome Judge() const {
+    Outcome outcome{.fastest = FastestSpeed()};
+    for (const Ref<Collider>& collider : _figure.colliders) {
       for (const Ref<Collider>& prop : _props) outcome.isInsideAProp |= IsInside(*collider, *prop);
     }
     for (const auto& [bone, parent, offset] : skeleton::Bones()) {
