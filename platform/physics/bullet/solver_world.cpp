@@ -86,7 +86,7 @@ Vec3 RootOf(const TrackedCollider& part) {
 /// between them would be torn by contacts that cannot all be satisfied. The solid squeezes it out sideways
 /// instead, as a press would, and gives the speed at which the overlap is to be undone. What comes down
 /// squeezes the part out from under it, faster than it comes down, since the way out is longer than the way
-/// down. What drives along pushes it on, away from its middle.
+/// down. What drives along squeezes it the way that the contact leans, or else away from its middle.
 float SqueezeAside(btManifoldPoint& point, const Solid& first, const Solid& second,
                    const TrackedCollider& part) {
   constexpr float kDownward = -0.5f;  // Of the push.
