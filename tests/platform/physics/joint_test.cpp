@@ -142,6 +142,7 @@ TEST_F(JointTest, ALoadLetGoAcrossANeckLeavesItOnOneSideAndNeverComesBetweenItsP
 TEST_F(JointTest, AFigureLyingAcrossAGateThatComesDownLeavesItOnTheSideWhereMostOfItLies) {
   constexpr float kHeadRadius = 0.2f;
   constexpr float kGateHalfThickness = 0.1f;
+  constexpr float kGateHalfHeight = 0.13f;
   constexpr float kStart = 0.45f;  // Of the gate's bottom, just above the head.
   constexpr float kClosed = 0.3f;
   constexpr float kGateSpeed = 0.5f;  // Metres a second.
@@ -162,7 +163,8 @@ TEST_F(JointTest, AFigureLyingAcrossAGateThatComesDownLeavesItOnTheSideWhereMost
     });
     LetGo();
     RunSeconds(0.5f);
-    const Ref<Collider> gate = Box("gate", {0, kStart + 0.13f, 0}, {4, 0.26f, 2 * kGateHalfThickness});
+    const Ref<Collider> gate =
+        Box("gate", {0, kStart + kGateHalfHeight, 0}, {4, 2 * kGateHalfHeight, 2 * kGateHalfThickness});
     gate->object().Add<Carrier>(kDown * kGateSpeed);
     RunSeconds((kStart - kClosed) / kGateSpeed);
     gate->object().Get<Carrier>()->velocity = kZero;
