@@ -42,6 +42,10 @@ void EaseOut(btManifoldPoint& point, const btContactSolverInfo& settings, float 
   point.m_distance1 = std::max(point.m_distance1, -deepest);
 }
 
+Vec3 AwayFromMiddle(const btRigidBody& solid, const btVector3& at) {
+  return FromBullet(at - solid.getCenterOfMassPosition());
+}
+
 /// True for the course of a solid that moves up or down, as a gate or a press does.
 bool RunsUpOrDown(const Vec3& course) {
   constexpr float kSlowest = 0.1f;  // Metres a second.
@@ -56,9 +60,8 @@ bool RunsUpOrDown(const Vec3& course) {
 /// other, and he would stay pinned by the neck. A round solid has no sides, and the way is away from its
 /// middle.
 Vec3 WayOutFromUnder(const btRigidBody& solid, const btVector3& at, const Vec3& root) {
-  const btVector3 away = at - solid.getCenterOfMassPosition();
   const btCollisionShape& shape = *solid.getCollisionShape();
-  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return FromBullet(away);
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return AwayFromMiddle(solid, at);
 
   constexpr float kSteepest = 0.5f;  // Of a side's axis, upwards or downwards.
   const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
@@ -66,7 +69,7 @@ Vec3 WayOutFromUnder(const btRigidBody& solid, const btVector3& at, const Vec3& 
   const btVector3 local = pose.invXform(at);
   const btVector3 rootLocal = pose.invXform(ToBullet(root));
   float nearest = std::numeric_limits<float>::infinity();
-  Vec3 way = FromBullet(away);
+  Vec3 way = AwayFromMiddle(solid, at);
   for (int axis = 0; axis < 3; ++axis) {
     const btVector3 across = pose.getBasis().getColumn(axis);
     const float left = half[axis] - std::abs(local[axis]);
@@ -110,9 +113,7 @@ float SqueezeAside(btManifoldPoint& point, const Solid& first, const Solid& seco
   }
   // Straight down, the way out is away from the solid's middle.
   const Vec3 level = Level(push);
-  const Vec3 aside = glm::length(level) > kLeastLean
-                         ? level
-                         : Level(FromBullet(at - driven.rigid.getCenterOfMassPosition()));
+  const Vec3 aside = glm::length(level) > kLeastLean ? level : Level(AwayFromMiddle(driven.rigid, at));
   point.m_normalWorldOnB = ToBullet(Normalized(aside, kForward) * side);
   return kEaseOutSpeed;
 }
